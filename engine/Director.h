@@ -1,0 +1,106 @@
+#pragma once
+// The director: the running scene, the design resolution, the frame loop, and the services
+// every node reaches (scheduler, actions, touch dispatch, textures, audio, settings).
+//
+// One director exists per process (Director::getInstance()). Tests make a fresh one per test
+// with Director::reset(backend) so no state leaks between them.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Types.h"
+
+namespace qe {
+
+class ActionManager;
+class AudioEngine;
+class Backend;
+class EventDispatcher;
+class Node;
+class Scene;
+class Scheduler;
+class SettingsStore;
+class TextureCache;
+class FileLocator;
+
+enum class ResolutionPolicy {
+  ShowAll,     // the whole design area is visible, scaled uniformly (bars where the ratio differs)
+  FillAndCrop  // the frame is filled, scaled uniformly, the design area cropped where it differs
+};
+
+// The application's hooks, called by the director's run loop.
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual bool applicationDidFinishLaunching() = 0;
+  virtual void applicationDidEnterBackground() = 0;
+  virtual void applicationWillEnterForeground() = 0;
+};
+
+class Director {
+ public:
+  static Director* getInstance();
+  // Replaces the director with a fresh one on `backend` (which must outlive it).
+  static Director* reset(Backend& backend);
+  // Destroys the director (scene, caches) before the backend goes away.
+  static void destroy();
+
+  Backend& backend() const;
+
+  // --- Frame and design resolution ---
+  Size getFrameSize() const;
+  void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+  Size getDesignResolutionSize() const;
+  ResolutionPolicy getResolutionPolicy() const;
+  // The part of the design area that is on screen, in design units.
+  Size getVisibleSize() const;
+  Vec2 getVisibleOrigin() const;
+  Size getWinSize() const;  // the design resolution size
+  void setContentScaleFactor(float factor);
+  float getContentScaleFactor() const;
+  // Frame point (pixels, y down) -> design point (y up), through the current policy.
+  Vec2 frameToDesign(Vec2 framePoint) const;
+
+  // --- Frame loop ---
+  void setAnimationInterval(double seconds);  // 1/60 by default
+  double getAnimationInterval() const;
+  void setDisplayStats(bool on);
+  void stopAnimation();   // the loop keeps polling input but runs no frames
+  void startAnimation();
+  bool isAnimationRunning() const;
+  // Runs one frame: input, schedules, actions, drawing. dt in seconds.
+  void mainLoop(float dt);
+  // Runs the application until Quit: launch, then frames paced by the backend.
+  int run(Application& app);
+  void end();  // asks run() to return after this frame
+
+  // --- Scene ---
+  void runWithScene(const Ptr<Scene>& scene);
+  Scene* getRunningScene() const;
+
+  // --- Services ---
+  Scheduler& getScheduler() const;
+  ActionManager& getActionManager() const;
+  EventDispatcher& getEventDispatcher() const;
+  TextureCache& getTextureCache() const;
+  AudioEngine& getAudioEngine() const;
+  FileLocator& getFileLocator() const;
+  // The settings store the game uses; set by the program's start-up code. May be null.
+  SettingsStore* getSettingsStore() const;
+  void setSettingsStore(SettingsStore* store);
+
+  // Total frames run and virtual/real seconds of frame time accumulated.
+  unsigned long long getTotalFrames() const;
+  double getTotalTime() const;
+
+  ~Director();
+
+ private:
+  explicit Director(Backend& backend);
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qe

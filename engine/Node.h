@@ -1,0 +1,210 @@
+#pragma once
+// The scene graph's node: a transform, children ordered for drawing, actions and schedules.
+//
+// Ownership: nodes are held by std::shared_ptr (qe::Ptr). A parent owns its children; game code
+// may keep its own Ptr to a node it needs again. Create nodes with T::create(...), which calls
+// init() and returns nullptr when init() fails.
+//
+// Removing a node from its parent (removeFromParent, removeChild...) runs cleanup() on it and
+// its children by default: their actions, schedules and touch listeners stop. It is always safe
+// to remove any node, the running one included, from inside an action or schedule call-back:
+// the engine keeps the node alive until the call-back returns.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace qe {
+
+class Action;
+class Scene;
+
+class Node : public std::enable_shared_from_this<Node> {
+ public:
+  static constexpr int kInvalidTag = -1;
+
+  static Ptr<Node> create();
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  virtual bool init() { return true; }
+
+  // --- Children. Drawing order: ascending z-order, then order of insertion. ---
+  void addChild(const Ptr<Node>& child);
+  void addChild(const Ptr<Node>& child, int zOrder);
+  void addChild(const Ptr<Node>& child, int zOrder, int tag);
+  void addChild(const Ptr<Node>& child, int zOrder, std::string_view name);
+  void removeChild(Node* child, bool cleanup = true);
+  void removeChildByTag(int tag, bool cleanup = true);
+  void removeChildByName(std::string_view name, bool cleanup = true);
+  void removeAllChildren(bool cleanup = true);
+  void removeFromParent(bool cleanup = true);
+  Node* getChildByTag(int tag) const;
+  Node* getChildByName(std::string_view name) const;
+  template <class T>
+  T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+  // Children in drawing order.
+  const std::vector<Ptr<Node>>& getChildren() const;
+  std::size_t getChildrenCount() const;
+  Node* getParent() const { return parent_; }
+  void setLocalZOrder(int z);
+  int getLocalZOrder() const { return zOrder_; }
+  // The scene this node is attached to, or nullptr.
+  Scene* getScene() const;
+  bool isRunning() const { return running_; }
+
+  int getTag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+  const std::string& getName() const { return name_; }
+  void setName(std::string_view name) { name_ = name; }
+
+  // --- Transform. Position is that of the anchor point in the parent's space. ---
+  void setPosition(Vec2 p);
+  void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+  Vec2 getPosition() const { return position_; }
+  float getPositionX() const { return position_.x; }
+  float getPositionY() const { return position_.y; }
+  void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+  void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+  // Anchor point as a fraction of the content size; (0.5, 0.5) by default for sprites and
+  // labels, (0, 0) for plain nodes, layers and scenes.
+  void setAnchorPoint(Vec2 anchor);
+  Vec2 getAnchorPoint() const { return anchor_; }
+  virtual void setContentSize(Size size);
+  Size getContentSize() const { return contentSize_; }
+  void setScale(float s);
+  void setScale(float sx, float sy);
+  void setScaleX(float sx);
+  void setScaleY(float sy);
+  float getScale() const;  // scale x; meaningful when both are equal
+  float getScaleX() const { return scaleX_; }
+  float getScaleY() const { return scaleY_; }
+  // Clockwise rotation in degrees, as on the screen.
+  void setRotation(float degrees);
+  float getRotation() const { return rotation_; }
+  // Rotation in degrees about the node's horizontal axis (a card "spinning" in depth). It is
+  // drawn as the foreshortening it gives: the node's height is scaled by cos(angle).
+  void setRotationX(float degrees);
+  float getRotationX() const { return rotationX_; }
+
+  // Local space -> parent space, and node space <-> world (scene) space.
+  Affine getNodeToParentTransform() const;
+  Affine getNodeToWorldTransform() const;
+  Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+  Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+  // The content rectangle transformed into the parent's space (axis-aligned bounds).
+  Rect getBoundingBox() const;
+
+  // --- Look. Opacity and colour cascade: what is drawn is the product down the tree. ---
+  virtual void setVisible(bool visible);
+  bool isVisible() const { return visible_; }
+  // True when this node and all its ancestors are visible.
+  bool isVisibleInTree() const;
+  virtual void setOpacity(std::uint8_t opacity);
+  std::uint8_t getOpacity() const { return opacity_; }
+  std::uint8_t getDisplayedOpacity() const;  // cascaded
+  virtual void setColor(Color3B color);
+  Color3B getColor() const { return color_; }
+  Color3B getDisplayedColor() const;  // cascaded
+
+  // --- Actions (see engine/actions/Action.h for the timing contract). ---
+  Action* runAction(const Ptr<Action>& action);
+  void stopAllActions();
+  void stopAction(Action* action);
+  void stopActionByTag(int tag);
+  void stopAllActionsByTag(int tag);
+  Action* getActionByTag(int tag) const;
+  std::size_t getNumberOfRunningActions() const;
+
+  // --- Schedules. ---
+  // update(dt) every frame from now on (lower priority runs first; ties in order of calls).
+  void scheduleUpdate(int priority = 0);
+  void unscheduleUpdate();
+  virtual void update(float /*dt*/) {}
+  // callback(dt) every `interval` seconds (0 = every frame), `repeat` extra times after the
+  // first call (kRepeatForever = until unscheduled), first call after `delay` seconds.
+  static constexpr unsigned kRepeatForever = 0xffffffffu;
+  void schedule(std::function<void(float)> callback, std::string_view key, float interval = 0,
+                unsigned repeat = kRepeatForever, float delay = 0);
+  void scheduleOnce(std::function<void(float)> callback, float delay, std::string_view key);
+  void unschedule(std::string_view key);
+  void unscheduleAllCallbacks();  // also the per-frame update
+  bool isScheduled(std::string_view key) const;
+
+  // Pauses this node's actions, schedules and touch listeners (not its children's).
+  void pause();
+  void resume();
+  bool isPaused() const { return paused_; }
+
+  // Stops this node's actions, schedules and listeners, then its children's. Called when the
+  // node is removed with cleanup; subclasses that override it call Node::cleanup().
+  virtual void cleanup();
+
+  // Called when the node joins / leaves a running scene (recursively).
+  virtual void onEnter();
+  virtual void onExit();
+
+  // Draw hook: a node that shows something overrides this and hands draw commands to the
+  // renderer. `world` is this node's node-to-world transform, `color`/`opacity` cascaded.
+  struct DrawContext;
+  virtual void draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity);
+  // Walks the visible subtree in drawing order (used by the director once per frame).
+  virtual void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
+                     std::uint8_t parentOpacity);
+
+ protected:
+  Node();
+  template <class T, class... Args>
+  static Ptr<T> makeNode(Args&&... args) {
+    Ptr<T> node(new T(std::forward<Args>(args)...));
+    return node->init() ? node : nullptr;
+  }
+  void sortChildrenIfNeeded() const;
+
+ private:
+  void attach(Node* parent, int zOrder);
+  void detachChild(std::size_t index, bool cleanup);
+
+  Node* parent_ = nullptr;
+  mutable std::vector<Ptr<Node>> children_;
+  mutable bool childrenDirty_ = false;
+  int zOrder_ = 0;
+  unsigned long long arrival_ = 0;  // insertion order among siblings
+  int tag_ = kInvalidTag;
+  std::string name_;
+  bool running_ = false;
+  bool paused_ = false;
+
+  Vec2 position_;
+  Vec2 anchor_;
+  Size contentSize_;
+  float scaleX_ = 1, scaleY_ = 1;
+  float rotation_ = 0, rotationX_ = 0;
+  bool visible_ = true;
+  std::uint8_t opacity_ = 255;
+  Color3B color_ = kWhite;
+};
+
+// A scene is the root of what the director shows; a layer is a full-screen container node.
+class Scene : public Node {
+ public:
+  static Ptr<Scene> create();
+ protected:
+  Scene() = default;
+  friend class Node;
+};
+
+class Layer : public Node {
+ public:
+  static Ptr<Layer> create();
+ protected:
+  Layer() = default;
+  bool init() override;  // fills the visible size
+  friend class Node;
+};
+
+}  // namespace qe

@@ -1,0 +1,75 @@
+#pragma once
+// Small value types shared by the whole engine layer.
+
+#include <cstdint>
+#include <memory>
+
+namespace qe {
+
+template <class T>
+using Ptr = std::shared_ptr<T>;
+
+struct Vec2 {
+  float x = 0;
+  float y = 0;
+  constexpr Vec2() = default;
+  constexpr Vec2(float px, float py) : x(px), y(py) {}
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr bool operator==(const Vec2&) const = default;
+};
+
+struct Size {
+  float width = 0;
+  float height = 0;
+  constexpr Size() = default;
+  constexpr Size(float w, float h) : width(w), height(h) {}
+  constexpr bool operator==(const Size&) const = default;
+};
+
+struct Rect {
+  Vec2 origin;  // bottom-left corner
+  Size size;
+  constexpr Rect() = default;
+  constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
+  constexpr float minX() const { return origin.x; }
+  constexpr float minY() const { return origin.y; }
+  constexpr float maxX() const { return origin.x + size.width; }
+  constexpr float maxY() const { return origin.y + size.height; }
+  constexpr bool containsPoint(Vec2 p) const {
+    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+  }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+struct Color3B {
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
+  constexpr bool operator==(const Color3B&) const = default;
+};
+
+struct Color4B {
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
+  std::uint8_t a = 255;
+  constexpr bool operator==(const Color4B&) const = default;
+};
+
+inline constexpr Color3B kWhite{255, 255, 255};
+
+// A 2D affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // this * o: apply o first, then this.
+  constexpr Affine operator*(const Affine& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
+  Affine inverse() const;
+};
+
+}  // namespace qe
