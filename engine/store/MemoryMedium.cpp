@@ -1,0 +1,23 @@
+#include "engine/store/MemoryMedium.h"
+
+namespace qe {
+
+ReadResult MemoryMedium::readAll() {
+  if (!bytes_) return {ReadStatus::Missing, {}};
+  return {ReadStatus::Ok, *bytes_};
+}
+
+bool MemoryMedium::writeAll(std::string_view bytes) {
+  if (writesFail_) return false;
+  bytes_ = std::string(bytes);
+  writes_.push_back(*bytes_);
+  return true;
+}
+
+std::optional<std::string> MemoryMedium::keepDamagedCopy(std::string_view bytes) {
+  if (writesFail_) return std::nullopt;
+  damagedCopies_.emplace_back(bytes);
+  return "memory:damaged-" + std::to_string(damagedCopies_.size());
+}
+
+}  // namespace qe

@@ -1,0 +1,40 @@
+#pragma once
+// The bytes of a settings file.
+//
+//   header   "QSET", format version (u32)
+//   record   marker EC 5A, payload length (u32), payload, CRC-32 of length and payload (u32)
+//   payload  type 'B' | 'I' | 'S', key length (u32), key bytes, then the value:
+//            'B' one byte 0 or 1, 'I' an int (u32 two's complement), 'S' length (u32), bytes
+//   end      a last record of type 'E' whose payload is the number of entries (u32)
+//
+// Integers are little-endian. Keys and strings are length-prefixed, so they keep every byte
+// value, 0 included. Each record checks itself, so a flipped byte costs one entry: the reader
+// skips to the next marker that starts a sound record. A missing end record or a wrong count
+// shows a truncated file.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace qe {
+
+static_assert(sizeof(int) == 4, "settings integers are 32 bits");
+
+using SettingValue = std::variant<bool, int, std::string>;
+using SettingEntries = std::map<std::string, SettingValue, std::less<>>;
+
+inline constexpr std::uint32_t kSettingsFormatVersion = 1;
+
+std::string encodeSettings(const SettingEntries& entries);
+
+struct DecodedSettings {
+  SettingEntries entries;  // every record that could be read back
+  bool damaged = false;    // some bytes were not a sound part of a complete file
+};
+
+DecodedSettings decodeSettings(std::string_view bytes);
+
+}  // namespace qe

@@ -1,0 +1,68 @@
+#pragma once
+// The game's persistent settings: bool, int and string entries kept in memory and written
+// to their medium (a file by default) by an explicit flush.
+//
+// Keys and strings are kept byte for byte, any byte value included. A missing entry, or one
+// stored with another type, reads as the default given. Loading never fails: whatever a
+// damaged file still holds is kept, the rest reads as missing, and the damaged bytes are put
+// aside before anything overwrites them.
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/store/SettingsFormat.h"
+#include "engine/store/StorageMedium.h"
+
+namespace qe {
+
+struct LoadReport {
+  std::size_t entriesRecovered = 0;
+  bool damaged = false;     // the stored bytes were not a complete, sound settings file
+  bool readFailed = false;  // something was stored but could not be read at all
+  std::string damagedCopy;  // where the damaged bytes were kept; empty until they are
+};
+
+class SettingsStore {
+ public:
+  // Settings in the file at `file` (see defaultSettingsPath()).
+  explicit SettingsStore(const std::filesystem::path& file);
+  // Settings on any medium; used by other platforms and by tests.
+  explicit SettingsStore(std::unique_ptr<StorageMedium> medium);
+  ~SettingsStore();
+
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  bool getBool(std::string_view key, bool def = false) const;
+  int getInt(std::string_view key, int def = 0) const;
+  std::string getString(std::string_view key, std::string_view def = {}) const;
+
+  void setBool(std::string_view key, bool value);
+  void setInt(std::string_view key, int value);
+  void setString(std::string_view key, std::string_view value);
+
+  bool has(std::string_view key) const;
+
+  // Writes every entry to the medium in one step. On failure returns false; the entries in
+  // memory stay as they are and the next flush tries again.
+  bool flush();
+
+  const LoadReport& loadReport() const { return report_; }
+
+ private:
+  void load();
+  void set(std::string_view key, SettingValue value);
+  bool keepDamagedBytes();
+
+  std::unique_ptr<StorageMedium> medium_;
+  SettingEntries entries_;
+  LoadReport report_;
+  // Damaged bytes not yet put aside; while set, no flush may overwrite them.
+  std::string damagedBytes_;
+  bool damagedCopyPending_ = false;
+};
+
+}  // namespace qe

@@ -1,0 +1,108 @@
+// The store's entries and flush, on a medium in memory.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/store/MemoryMedium.h"
+#include "engine/store/SettingsStore.h"
+
+namespace qe {
+namespace {
+
+// A store on a medium the test keeps a handle to.
+struct StoreOnMemory {
+  explicit StoreOnMemory(std::unique_ptr<MemoryMedium> m = std::make_unique<MemoryMedium>())
+      : medium(m.get()), store(std::move(m)) {}
+  MemoryMedium* medium;
+  SettingsStore store;
+};
+
+TEST(SettingsStore, MissingEntriesReadFalseZeroEmptyOrTheGivenDefault) {
+  StoreOnMemory s;
+  EXPECT_FALSE(s.store.getBool("VOL"));
+  EXPECT_EQ(s.store.getInt("XY"), 0);
+  EXPECT_EQ(s.store.getString("TOMORROW"), "");
+  EXPECT_TRUE(s.store.getBool("VOL", true));
+  EXPECT_EQ(s.store.getInt("XY", 3), 3);
+  EXPECT_EQ(s.store.getString("TOMORROW", "x"), "x");
+  EXPECT_FALSE(s.store.has("VOL"));
+  EXPECT_EQ(s.store.loadReport().entriesRecovered, 0u);
+  EXPECT_FALSE(s.store.loadReport().damaged);
+}
+
+TEST(SettingsStore, AnEntryOfAnotherTypeReadsAsMissing) {
+  StoreOnMemory s;
+  s.store.setString("k", "12");
+  EXPECT_TRUE(s.store.has("k"));
+  EXPECT_EQ(s.store.getInt("k", -1), -1);
+  EXPECT_FALSE(s.store.getBool("k"));
+  s.store.setInt("k", 12);  // a write replaces the type too
+  EXPECT_EQ(s.store.getInt("k"), 12);
+  EXPECT_EQ(s.store.getString("k"), "");
+}
+
+TEST(SettingsStore, FlushedEntriesAreWhatTheNextStartReads) {
+  StoreOnMemory first;
+  first.store.setBool("VOL", true);
+  first.store.setInt("CLEARLEVEL", 37);
+  first.store.setInt("neg", -5);
+  first.store.setString("s", "abc");
+  ASSERT_TRUE(first.store.flush());
+
+  StoreOnMemory next(std::make_unique<MemoryMedium>(*first.medium->bytes()));
+  EXPECT_TRUE(next.store.getBool("VOL"));
+  EXPECT_EQ(next.store.getInt("CLEARLEVEL"), 37);
+  EXPECT_EQ(next.store.getInt("neg"), -5);
+  EXPECT_EQ(next.store.getString("s"), "abc");
+  EXPECT_EQ(next.store.loadReport().entriesRecovered, 4u);
+  EXPECT_FALSE(next.store.loadReport().damaged);
+}
+
+TEST(SettingsStore, AFailedFlushReportsFalseAndKeepsTheEntriesForTheNextTry) {
+  StoreOnMemory s;
+  s.store.setInt("IQ", 1);
+  ASSERT_TRUE(s.store.flush());
+  const std::string before = *s.medium->bytes();
+
+  s.medium->setWritesFail(true);
+  s.store.setInt("IQ", 2);
+  EXPECT_FALSE(s.store.flush());
+  EXPECT_EQ(s.store.getInt("IQ"), 2);
+  EXPECT_EQ(*s.medium->bytes(), before);
+
+  s.medium->setWritesFail(false);
+  ASSERT_TRUE(s.store.flush());
+  StoreOnMemory next(std::make_unique<MemoryMedium>(*s.medium->bytes()));
+  EXPECT_EQ(next.store.getInt("IQ"), 2);
+}
+
+TEST(SettingsStore, DamagedBytesAreKeptAsideAtLoadAndNotWrittenAgain) {
+  StoreOnMemory s(std::make_unique<MemoryMedium>("not a settings file"));
+  EXPECT_TRUE(s.store.loadReport().damaged);
+  ASSERT_EQ(s.medium->damagedCopies().size(), 1u);
+  EXPECT_EQ(s.medium->damagedCopies()[0], "not a settings file");
+  EXPECT_EQ(s.store.loadReport().damagedCopy, "memory:damaged-1");
+  ASSERT_TRUE(s.store.flush());
+  ASSERT_TRUE(s.store.flush());
+  EXPECT_EQ(s.medium->damagedCopies().size(), 1u);
+}
+
+TEST(SettingsStore, NoFlushOverwritesDamagedBytesBeforeTheyAreKeptAside) {
+  auto medium = std::make_unique<MemoryMedium>("damaged");
+  medium->setWritesFail(true);  // the copy cannot be kept at load
+  StoreOnMemory s(std::move(medium));
+  EXPECT_TRUE(s.store.loadReport().damaged);
+  EXPECT_EQ(s.store.loadReport().damagedCopy, "");
+  s.store.setInt("IQ", 3);
+  EXPECT_FALSE(s.store.flush());
+  EXPECT_EQ(*s.medium->bytes(), "damaged");
+
+  s.medium->setWritesFail(false);  // the first flush that can, keeps the copy first
+  ASSERT_TRUE(s.store.flush());
+  ASSERT_EQ(s.medium->damagedCopies().size(), 1u);
+  EXPECT_EQ(s.medium->damagedCopies()[0], "damaged");
+  EXPECT_EQ(s.store.loadReport().damagedCopy, "memory:damaged-1");
+}
+
+}  // namespace
+}  // namespace qe
