@@ -6,10 +6,12 @@
 // with Director::reset(backend) so no state leaks between them.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/Backend.h"
 #include "engine/Types.h"
 
 namespace qe {
@@ -70,11 +72,24 @@ class Director {
   void stopAnimation();   // the loop keeps polling input but runs no frames
   void startAnimation();
   bool isAnimationRunning() const;
-  // Runs one frame: input, schedules, actions, drawing. dt in seconds.
+  // Runs one frame: input (application events, then touches), schedules, actions, drawing.
+  // dt in seconds. While the animation is stopped only the input step runs (touches dropped).
   void mainLoop(float dt);
-  // Runs the application until Quit: launch, then frames paced by the backend.
+  // Calls the application's launch hook and keeps the application for its background and
+  // foreground hooks. Returns what the hook returned.
+  bool launch(Application& app);
+  // Runs the application until Quit: launch, then frames paced by the backend. Returns the
+  // process exit code (1 when the launch hook failed).
   int run(Application& app);
   void end();  // asks run() to return after this frame
+  bool isEnding() const;
+
+  // --- Screen capture ---
+  // Saves the frame being built now as a PNG once it has been drawn (at the end of this frame's
+  // mainLoop; at once when no frame is running). A relative path is taken inside the backend's
+  // writable folder. `done` (may be empty) gets the result and the full path.
+  using CaptureCallback = std::function<void(CaptureResult, const std::filesystem::path&)>;
+  void captureScreen(const std::filesystem::path& png, CaptureCallback done = {});
 
   // --- Scene ---
   void runWithScene(const Ptr<Scene>& scene);

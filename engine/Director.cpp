@@ -1,0 +1,285 @@
+// The director: design resolution, the frame loop and the services every node reaches.
+
+#include "engine/Director.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/AudioEngine.h"
+#include "engine/DrawContext.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileLocator.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+#include "engine/TextureCache.h"
+#include "engine/actions/ActionManager.h"
+
+namespace qe {
+
+namespace {
+Director* g_director = nullptr;
+}
+
+struct Director::Impl {
+  explicit Impl(Backend& b)
+      : backend(b), locator(b.resourceFolders()), textures(b, locator), audio(b, locator) {}
+
+  Backend& backend;
+  FileLocator locator;
+  Scheduler scheduler;
+  ActionManager actionManager;
+  EventDispatcher dispatcher;
+  TextureCache textures;
+  AudioEngine audio;
+  SettingsStore* store = nullptr;
+  Application* app = nullptr;
+  Ptr<Scene> scene;
+
+  Size design;
+  ResolutionPolicy policy = ResolutionPolicy::ShowAll;
+  float scale = 1;  // design unit -> frame pixels
+  Vec2 offset;      // frame position (y up from the bottom edge) of the design origin
+  Size visibleSize;
+  Vec2 visibleOrigin;
+  float contentScale = 1;
+
+  double interval = 1.0 / 60.0;
+  bool animating = true;
+  bool displayStats = false;
+  bool ending = false;
+  bool inFrame = false;
+  unsigned long long frames = 0;
+  double totalTime = 0;
+
+  struct PendingCapture {
+    std::filesystem::path file;
+    CaptureCallback done;
+  };
+  std::vector<PendingCapture> captures;
+
+  void updateProjection();
+  void handleAppEvent(AppEvent e);
+  void dispatchTouches(const std::vector<TouchInput>& touches, Director& d);
+  void runCaptures();
+};
+
+void Director::Impl::updateProjection() {
+  const Size frame = backend.frameSize();
+  if (design.width <= 0 || design.height <= 0 || frame.width <= 0 || frame.height <= 0) {
+    scale = 1;
+    offset = {};
+    visibleSize = design;
+    visibleOrigin = {};
+    return;
+  }
+  const float sx = frame.width / design.width;
+  const float sy = frame.height / design.height;
+  if (policy == ResolutionPolicy::ShowAll) {
+    // Everything fits; bars fill the rest of the frame.
+    scale = std::min(sx, sy);
+    visibleSize = design;
+    visibleOrigin = {};
+  } else {
+    // The frame is covered; the overhanging strips of the design area are cut off evenly.
+    scale = std::max(sx, sy);
+    visibleSize = {frame.width / scale, frame.height / scale};
+    visibleOrigin = {(design.width - visibleSize.width) / 2,
+                     (design.height - visibleSize.height) / 2};
+  }
+  offset = {(frame.width - design.width * scale) / 2, (frame.height - design.height * scale) / 2};
+}
+
+Director* Director::getInstance() { return g_director; }
+
+Director* Director::reset(Backend& backend) {
+  destroy();
+  g_director = new Director(backend);
+  return g_director;
+}
+
+void Director::destroy() {
+  Director* d = g_director;
+  if (!d) return;
+  // Take the scene down while every service still works, then forget the director so nodes
+  // released during the teardown no longer reach it.
+  d->impl_->dispatcher.cancelAllTouches();
+  if (d->impl_->scene) {
+    Ptr<Scene> scene = std::move(d->impl_->scene);
+    if (scene->isRunning()) scene->onExit();
+    scene->cleanup();
+  }
+  d->impl_->actionManager.removeAllActions();
+  d->impl_->dispatcher.removeAllEventListeners();
+  g_director = nullptr;
+  delete d;
+}
+
+Director::Director(Backend& backend) : impl_(std::make_unique<Impl>(backend)) {
+  impl_->design = backend.frameSize();
+  impl_->updateProjection();
+}
+
+Director::~Director() = default;
+
+Backend& Director::backend() const { return impl_->backend; }
+
+// --- Frame and design resolution ---
+
+Size Director::getFrameSize() const { return impl_->backend.frameSize(); }
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+  impl_->design = {width, height};
+  impl_->policy = policy;
+  impl_->updateProjection();
+}
+
+Size Director::getDesignResolutionSize() const { return impl_->design; }
+ResolutionPolicy Director::getResolutionPolicy() const { return impl_->policy; }
+Size Director::getVisibleSize() const { return impl_->visibleSize; }
+Vec2 Director::getVisibleOrigin() const { return impl_->visibleOrigin; }
+Size Director::getWinSize() const { return impl_->design; }
+void Director::setContentScaleFactor(float factor) {
+  if (factor > 0) impl_->contentScale = factor;
+}
+float Director::getContentScaleFactor() const { return impl_->contentScale; }
+
+Vec2 Director::frameToDesign(Vec2 p) const {
+  const float yUp = impl_->backend.frameSize().height - p.y;
+  return {(p.x - impl_->offset.x) / impl_->scale, (yUp - impl_->offset.y) / impl_->scale};
+}
+
+// --- Frame loop ---
+
+void Director::setAnimationInterval(double seconds) {
+  if (seconds > 0) impl_->interval = seconds;
+}
+double Director::getAnimationInterval() const { return impl_->interval; }
+void Director::setDisplayStats(bool on) { impl_->displayStats = on; }
+void Director::stopAnimation() {
+  impl_->animating = false;
+  impl_->dispatcher.cancelAllTouches();
+}
+void Director::startAnimation() { impl_->animating = true; }
+bool Director::isAnimationRunning() const { return impl_->animating; }
+
+void Director::Impl::handleAppEvent(AppEvent e) {
+  switch (e) {
+    case AppEvent::Quit:
+      ending = true;
+      break;
+    case AppEvent::EnterBackground:
+      dispatcher.cancelAllTouches();
+      if (app) app->applicationDidEnterBackground();
+      break;
+    case AppEvent::EnterForeground:
+      if (app) app->applicationWillEnterForeground();
+      break;
+  }
+}
+
+void Director::Impl::dispatchTouches(const std::vector<TouchInput>& touches, Director& d) {
+  for (const TouchInput& t : touches) {
+    if (!animating) break;  // a hook may stop the loop between two touches
+    dispatcher.dispatchTouch(t.id, t.phase, d.frameToDesign(t.framePoint), scene.get());
+  }
+}
+
+void Director::mainLoop(float dt) {
+  Impl& m = *impl_;
+  const InputBatch input = m.backend.pollInput();
+  for (AppEvent e : input.appEvents) m.handleAppEvent(e);
+  if (!m.animating) {
+    m.runCaptures();
+    return;
+  }
+  // The scene stays alive for the whole frame, whatever the call-backs do.
+  const Ptr<Scene> scene = m.scene;
+  m.inFrame = true;
+  m.dispatchTouches(input.touches, *this);
+  if (m.animating) {
+    m.scheduler.update(dt);
+    m.actionManager.update(dt * m.scheduler.getTimeScale());
+  }
+  m.backend.beginFrame(m.scale, m.scale, m.offset);
+  if (m.scene) {
+    Node::DrawContext ctx(m.backend);
+    m.scene->visit(ctx, Affine{}, kWhite, 255);
+  }
+  m.backend.endFrame();
+  m.inFrame = false;
+  ++m.frames;
+  m.totalTime += static_cast<double>(dt);
+  m.runCaptures();
+}
+
+bool Director::launch(Application& app) {
+  impl_->app = &app;
+  return app.applicationDidFinishLaunching();
+}
+
+int Director::run(Application& app) {
+  if (!launch(app)) return 1;
+  double last = impl_->backend.now();
+  while (!impl_->ending) {
+    impl_->backend.waitForNextFrame(impl_->interval);
+    const double now = impl_->backend.now();
+    // A long stall (debugger, suspended window) must not make the game jump ahead.
+    const double dt = std::min(now - last, 0.25);
+    last = now;
+    mainLoop(static_cast<float>(dt));
+  }
+  impl_->app = nullptr;
+  return 0;
+}
+
+void Director::end() { impl_->ending = true; }
+bool Director::isEnding() const { return impl_->ending; }
+
+// --- Screen capture ---
+
+void Director::captureScreen(const std::filesystem::path& png, CaptureCallback done) {
+  const std::filesystem::path full =
+      png.is_absolute() ? png : impl_->backend.writableFolder() / png;
+  impl_->captures.push_back({full, std::move(done)});
+  if (!impl_->inFrame) impl_->runCaptures();
+}
+
+void Director::Impl::runCaptures() {
+  auto pending = std::move(captures);
+  captures.clear();
+  for (auto& c : pending) {
+    const CaptureResult r = backend.capture(c.file);
+    if (c.done) c.done(r, c.file);
+  }
+}
+
+// --- Scene ---
+
+void Director::runWithScene(const Ptr<Scene>& scene) {
+  if (!scene || scene == impl_->scene) return;
+  impl_->dispatcher.cancelAllTouches();
+  if (Ptr<Scene> old = std::move(impl_->scene)) {
+    if (old->isRunning()) old->onExit();
+    old->cleanup();
+  }
+  impl_->scene = scene;
+  scene->onEnter();
+}
+
+Scene* Director::getRunningScene() const { return impl_->scene.get(); }
+
+// --- Services ---
+
+Scheduler& Director::getScheduler() const { return impl_->scheduler; }
+ActionManager& Director::getActionManager() const { return impl_->actionManager; }
+EventDispatcher& Director::getEventDispatcher() const { return impl_->dispatcher; }
+TextureCache& Director::getTextureCache() const { return impl_->textures; }
+AudioEngine& Director::getAudioEngine() const { return impl_->audio; }
+FileLocator& Director::getFileLocator() const { return impl_->locator; }
+SettingsStore* Director::getSettingsStore() const { return impl_->store; }
+void Director::setSettingsStore(SettingsStore* store) { impl_->store = store; }
+
+unsigned long long Director::getTotalFrames() const { return impl_->frames; }
+double Director::getTotalTime() const { return impl_->totalTime; }
+
+}  // namespace qe

@@ -1,0 +1,208 @@
+#include "engine/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/Node.h"
+
+namespace qe {
+
+namespace {
+
+// Drawing rank of every visible node of the scene: higher is drawn later (on top).
+void rankVisible(Node* node, std::unordered_map<const Node*, std::size_t>& rank) {
+  if (!node->isVisible()) return;
+  const auto& kids = node->getChildren();
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) rankVisible(kids[i].get(), rank);
+  rank.emplace(node, rank.size());
+  for (; i < kids.size(); ++i) rankVisible(kids[i].get(), rank);
+}
+
+bool isInSubtree(const Node* node, const Node* root) {
+  for (const Node* n = node; n; n = n->getParent()) {
+    if (n == root) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Ptr<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create() {
+  return Ptr<EventListenerTouchOneByOne>(new EventListenerTouchOneByOne());
+}
+
+EventDispatcher::EventDispatcher() = default;
+
+EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(const Ptr<EventListener>& listener,
+                                                             Node* node) {
+  if (!listener || !node || listener->registered_) return;
+  listener->registered_ = true;
+  listener->node_ = node;
+  listener->order_ = ++nextOrder_;
+  listener->paused_ = node->isPaused();
+  listeners_.push_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+  if (!listener || !listener->registered_) return;
+  listener->registered_ = false;
+  listener->node_ = nullptr;
+  std::erase_if(listeners_, [listener](const Ptr<EventListener>& l) { return l.get() == listener; });
+}
+
+template <class F>
+void EventDispatcher::forEachListenerOf(Node* node, bool recursive, F&& f) {
+  if (!node) return;
+  const auto snapshot = listeners_;
+  for (const auto& l : snapshot) {
+    if (!l->registered_) continue;
+    if (l->node_ == node || (recursive && isInSubtree(l->node_, node))) f(*l);
+  }
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
+  forEachListenerOf(node, recursive, [this](EventListener& l) { removeEventListener(&l); });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+  for (auto& l : listeners_) {
+    l->registered_ = false;
+    l->node_ = nullptr;
+  }
+  listeners_.clear();
+  touches_.clear();
+}
+
+void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
+  forEachListenerOf(node, recursive, [](EventListener& l) { l.paused_ = true; });
+}
+
+void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+  forEachListenerOf(node, recursive, [](EventListener& l) { l.paused_ = false; });
+}
+
+bool EventDispatcher::hears(const EventListener& l, const Scene* scene) const {
+  if (touchInputPaused_ || !l.registered_ || !l.enabled_ || l.paused_ || !l.node_) return false;
+  const Node* node = l.node_;
+  return scene && node->isRunning() && node->getScene() == scene && node->isVisibleInTree();
+}
+
+void EventDispatcher::dispatchTouch(int id, TouchPhase phase, Vec2 point, Scene* scene) {
+  if (phase == TouchPhase::Began) {
+    began(id, point, scene);
+  } else {
+    continued(id, phase, point, scene);
+  }
+}
+
+void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
+  if (touches_.count(id)) continued(id, TouchPhase::Cancelled, point, scene);  // a lost end
+  ActiveTouch& active = touches_[id];
+  active.touch = std::make_shared<Touch>(id, point);
+  const Ptr<Touch> touch = active.touch;
+
+  std::unordered_map<const Node*, std::size_t> rank;
+  if (scene) rankVisible(scene, rank);
+  std::vector<TouchListenerPtr> order;
+  for (const auto& l : listeners_) {
+    auto touchListener = std::dynamic_pointer_cast<EventListenerTouchOneByOne>(l);
+    if (touchListener && hears(*l, scene) && rank.count(l->node_)) order.push_back(touchListener);
+  }
+  std::stable_sort(order.begin(), order.end(), [&rank](const auto& a, const auto& b) {
+    const std::size_t ra = rank.at(a->node_), rb = rank.at(b->node_);
+    if (ra != rb) return ra > rb;
+    return a->order_ < b->order_;
+  });
+
+  for (const auto& l : order) {
+    if (!hears(*l, scene) || !l->onTouchBegan) continue;  // an earlier call-back changed things
+    Event event(l->node_);
+    if (!l->onTouchBegan(touch.get(), &event)) continue;
+    auto it = touches_.find(id);
+    if (it == touches_.end() || it->second.touch != touch) return;  // cancelled meanwhile
+    it->second.claimers.push_back(l);
+    if (l->isSwallowTouches()) break;
+  }
+  auto it = touches_.find(id);
+  if (it != touches_.end() && it->second.touch == touch && it->second.claimers.empty()) {
+    touches_.erase(it);  // nobody wants this finger
+  }
+}
+
+void EventDispatcher::continued(int id, TouchPhase phase, Vec2 point, Scene* scene) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  const Ptr<Touch> touch = it->second.touch;
+  const auto claimers = it->second.claimers;
+  touch->moveTo(point);
+  if (phase != TouchPhase::Moved) touches_.erase(it);
+
+  auto stillClaims = [&](const TouchListenerPtr& l) {
+    if (phase != TouchPhase::Moved) return l->registered_;
+    auto cur = touches_.find(id);
+    if (cur == touches_.end() || cur->second.touch != touch) return false;
+    const auto& now = cur->second.claimers;
+    return std::find(now.begin(), now.end(), l) != now.end();
+  };
+  auto dropClaim = [&](const TouchListenerPtr& l) {
+    auto cur = touches_.find(id);
+    if (cur != touches_.end() && cur->second.touch == touch) std::erase(cur->second.claimers, l);
+  };
+
+  for (const auto& l : claimers) {
+    if (!stillClaims(l)) continue;
+    Event event(l->node_);
+    if (!hears(*l, scene)) {
+      // It stopped hearing while the finger was down: the finger is over for it.
+      dropClaim(l);
+      if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(touch.get(), &event);
+      continue;
+    }
+    const auto& handler = phase == TouchPhase::Moved   ? l->onTouchMoved
+                          : phase == TouchPhase::Ended ? l->onTouchEnded
+                                                       : l->onTouchCancelled;
+    if (handler) handler(touch.get(), &event);
+  }
+  auto cur = touches_.find(id);
+  if (cur != touches_.end() && cur->second.touch == touch && cur->second.claimers.empty()) {
+    touches_.erase(cur);
+  }
+}
+
+void EventDispatcher::cancelTouchForOthers(const Touch* touch, const EventListener* keeper) {
+  for (auto& [id, active] : touches_) {
+    if (active.touch.get() != touch) continue;
+    const Ptr<Touch> keep = active.touch;
+    const int touchId = id;
+    std::vector<TouchListenerPtr> others;
+    for (const auto& l : active.claimers) {
+      if (l.get() != keeper) others.push_back(l);
+    }
+    std::erase_if(active.claimers, [keeper](const TouchListenerPtr& l) { return l.get() != keeper; });
+    for (const auto& l : others) {
+      Event event(l->node_);
+      if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(keep.get(), &event);
+    }
+    auto cur = touches_.find(touchId);
+    if (cur != touches_.end() && cur->second.touch == keep && cur->second.claimers.empty()) {
+      touches_.erase(cur);
+    }
+    return;
+  }
+}
+
+void EventDispatcher::cancelAllTouches() {
+  auto active = std::move(touches_);
+  touches_.clear();
+  for (auto& [id, a] : active) {
+    for (const auto& l : a.claimers) {
+      Event event(l->node_);
+      if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(a.touch.get(), &event);
+    }
+  }
+}
+
+}  // namespace qe

@@ -1,0 +1,78 @@
+#pragma once
+// Hands each finger to the touch listeners of the running scene, top-most first.
+//
+// Order: listeners follow their nodes' drawing order, the node drawn last (on top) first; two
+// listeners of one node go in the order they were added. A listener hears nothing while it is
+// disabled or paused, while its node or an ancestor is invisible, while its node is not in the
+// running scene, or while the scene's touch input is paused. A listener that claimed a finger
+// and then stops hearing (paused, hidden, removed from the scene) gets onTouchCancelled once at
+// the finger's next event instead.
+//
+// Listeners may be added, removed or paused from inside any touch call-back.
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/EventListener.h"
+#include "engine/Touch.h"
+
+namespace qe {
+
+class Node;
+class Scene;
+
+class EventDispatcher {
+ public:
+  EventDispatcher();
+  ~EventDispatcher();
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+  // The listener lives until it is removed or its node is cleaned up.
+  void addEventListenerWithSceneGraphPriority(const Ptr<EventListener>& listener, Node* node);
+  void removeEventListener(EventListener* listener);
+  void removeEventListenersForTarget(Node* node, bool recursive = false);
+  void removeAllEventListeners();
+  // Pauses / resumes the listeners of `node` (and of all its descendants when recursive).
+  void pauseEventListenersForTarget(Node* node, bool recursive = false);
+  void resumeEventListenersForTarget(Node* node, bool recursive = false);
+
+  // The scene's whole touch input: while paused no listener hears anything.
+  void pauseTouchInput() { touchInputPaused_ = true; }
+  void resumeTouchInput() { touchInputPaused_ = false; }
+  bool isTouchInputPaused() const { return touchInputPaused_; }
+
+  // Takes `touch` away from every claimer except `keeper`: they get onTouchCancelled now.
+  // A scroll view calls this when a drag starts, so a button under the finger is not pressed.
+  void cancelTouchForOthers(const Touch* touch, const EventListener* keeper);
+  // Cancels every finger in progress (e.g. when the application goes to the background).
+  void cancelAllTouches();
+
+  // One finger event in design space, from the director's input step.
+  void dispatchTouch(int id, TouchPhase phase, Vec2 designPoint, Scene* runningScene);
+
+  std::size_t getListenerCount() const { return listeners_.size(); }
+  std::size_t getActiveTouchCount() const { return touches_.size(); }
+
+ private:
+  using TouchListenerPtr = Ptr<EventListenerTouchOneByOne>;
+  struct ActiveTouch {
+    Ptr<Touch> touch;
+    std::vector<TouchListenerPtr> claimers;  // in the order they claimed
+  };
+
+  bool hears(const EventListener& listener, const Scene* scene) const;
+  void began(int id, Vec2 point, Scene* scene);
+  void continued(int id, TouchPhase phase, Vec2 point, Scene* scene);
+  template <class F>
+  void forEachListenerOf(Node* node, bool recursive, F&& f);
+
+  std::vector<Ptr<EventListener>> listeners_;
+  std::map<int, ActiveTouch> touches_;
+  unsigned long long nextOrder_ = 0;
+  bool touchInputPaused_ = false;
+};
+
+}  // namespace qe

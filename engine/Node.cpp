@@ -1,0 +1,346 @@
+// The scene graph's node: children, drawing order, transforms and the colour cascade.
+// Actions and schedules of a node live in actions/NodeActions.cpp.
+
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/DrawContext.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scheduler.h"
+#include "engine/actions/ActionManager.h"
+
+namespace qe {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// Every attach gets a fresh number, so equal z-orders draw in order of insertion.
+unsigned long long nextArrival() {
+  static unsigned long long counter = 0;
+  return ++counter;
+}
+
+std::uint8_t mul255(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127u) / 255u);
+}
+
+Color3B mulColor(Color3B a, Color3B b) {
+  return {mul255(a.r, b.r), mul255(a.g, b.g), mul255(a.b, b.b)};
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+  for (auto& child : children_) {
+    if (child->parent_ == this) child->parent_ = nullptr;
+  }
+  // A node dropped without cleanup must not leave call-backs or listeners pointing at it.
+  if (Director* director = Director::getInstance()) {
+    director->getScheduler().unscheduleAllForTarget(this);
+    director->getEventDispatcher().removeEventListenersForTarget(this, false);
+  }
+}
+
+Ptr<Node> Node::create() { return makeNode<Node>(); }
+
+// --- Children ---
+
+void Node::addChild(const Ptr<Node>& child) { addChild(child, child ? child->zOrder_ : 0); }
+
+void Node::addChild(const Ptr<Node>& child, int zOrder) {
+  if (!child || child.get() == this || child->parent_ != nullptr) return;
+  children_.push_back(child);
+  childrenDirty_ = true;
+  child->attach(this, zOrder);
+}
+
+void Node::addChild(const Ptr<Node>& child, int zOrder, int tag) {
+  if (child) child->setTag(tag);
+  addChild(child, zOrder);
+}
+
+void Node::addChild(const Ptr<Node>& child, int zOrder, std::string_view name) {
+  if (child) child->setName(name);
+  addChild(child, zOrder);
+}
+
+void Node::attach(Node* parent, int zOrder) {
+  parent_ = parent;
+  zOrder_ = zOrder;
+  arrival_ = nextArrival();
+  if (parent->running_) onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+  if (!child) return;
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == child) {
+      detachChild(i, cleanup);
+      return;
+    }
+  }
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+  if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(std::string_view name, bool cleanup) {
+  if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+  // Take the list first: call-backs run by onExit/cleanup may add or remove children.
+  std::vector<Ptr<Node>> old;
+  old.swap(children_);
+  for (auto& child : old) {
+    child->parent_ = nullptr;
+    if (child->running_) child->onExit();
+    if (cleanup) child->cleanup();
+  }
+}
+
+void Node::removeFromParent(bool cleanup) {
+  if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::detachChild(std::size_t index, bool cleanup) {
+  // The child stays alive until it has left the tree, even when only its parent held it.
+  Ptr<Node> child = children_[index];
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  child->parent_ = nullptr;
+  if (child->running_) child->onExit();
+  if (cleanup) child->cleanup();
+}
+
+Node* Node::getChildByTag(int tag) const {
+  if (tag == kInvalidTag) return nullptr;
+  for (const auto& child : children_) {
+    if (child->tag_ == tag) return child.get();
+  }
+  return nullptr;
+}
+
+Node* Node::getChildByName(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child.get();
+  }
+  return nullptr;
+}
+
+const std::vector<Ptr<Node>>& Node::getChildren() const {
+  sortChildrenIfNeeded();
+  return children_;
+}
+
+std::size_t Node::getChildrenCount() const { return children_.size(); }
+
+void Node::sortChildrenIfNeeded() const {
+  if (!childrenDirty_) return;
+  std::stable_sort(children_.begin(), children_.end(), [](const Ptr<Node>& l, const Ptr<Node>& r) {
+    if (l->zOrder_ != r->zOrder_) return l->zOrder_ < r->zOrder_;
+    return l->arrival_ < r->arrival_;
+  });
+  childrenDirty_ = false;
+}
+
+void Node::setLocalZOrder(int z) {
+  zOrder_ = z;
+  if (parent_) {
+    // Re-ordering puts the node last among its new z-order's peers.
+    arrival_ = nextArrival();
+    parent_->childrenDirty_ = true;
+  }
+}
+
+Scene* Node::getScene() const {
+  const Node* root = this;
+  while (root->parent_) root = root->parent_;
+  return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+// --- Transform ---
+
+void Node::setPosition(Vec2 p) { position_ = p; }
+void Node::setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+void Node::setContentSize(Size size) { contentSize_ = size; }
+void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
+void Node::setScale(float sx, float sy) {
+  scaleX_ = sx;
+  scaleY_ = sy;
+}
+void Node::setScaleX(float sx) { scaleX_ = sx; }
+void Node::setScaleY(float sy) { scaleY_ = sy; }
+float Node::getScale() const { return scaleX_; }
+void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setRotationX(float degrees) { rotationX_ = degrees; }
+
+Affine Node::getNodeToParentTransform() const {
+  const float rad = rotation_ * kDegToRad;
+  const float cosR = std::cos(rad);
+  const float sinR = std::sin(rad);
+  const float sx = scaleX_;
+  const float sy = scaleY_ * std::cos(rotationX_ * kDegToRad);  // depth turn as foreshortening
+  Affine t;
+  // Scale, then turn clockwise (y points up), then move the anchor point to the position.
+  t.a = cosR * sx;
+  t.b = -sinR * sx;
+  t.c = sinR * sy;
+  t.d = cosR * sy;
+  const float ax = anchor_.x * contentSize_.width;
+  const float ay = anchor_.y * contentSize_.height;
+  t.tx = position_.x - (t.a * ax + t.c * ay);
+  t.ty = position_.y - (t.b * ax + t.d * ay);
+  return t;
+}
+
+Affine Node::getNodeToWorldTransform() const {
+  Affine t = getNodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+  return t;
+}
+
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+  return getNodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+  return getNodeToWorldTransform().inverse().apply(worldPoint);
+}
+
+Rect Node::getBoundingBox() const {
+  const Affine t = getNodeToParentTransform();
+  const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
+                           t.apply({contentSize_.width, contentSize_.height}),
+                           t.apply({0, contentSize_.height})};
+  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+  for (const Vec2& c : corners) {
+    minX = std::min(minX, c.x);
+    maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y);
+    maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// --- Look ---
+
+void Node::setVisible(bool visible) { visible_ = visible; }
+
+bool Node::isVisibleInTree() const {
+  for (const Node* n = this; n; n = n->parent_) {
+    if (!n->visible_) return false;
+  }
+  return true;
+}
+
+void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+
+std::uint8_t Node::getDisplayedOpacity() const {
+  return parent_ ? mul255(opacity_, parent_->getDisplayedOpacity()) : opacity_;
+}
+
+void Node::setColor(Color3B color) { color_ = color; }
+
+Color3B Node::getDisplayedColor() const {
+  return parent_ ? mulColor(color_, parent_->getDisplayedColor()) : color_;
+}
+
+// --- Pause, cleanup, enter and exit ---
+
+namespace {
+
+void pauseServices(Node* node) {
+  if (Director* d = Director::getInstance()) {
+    d->getScheduler().pauseTarget(node);
+    d->getActionManager().pauseTarget(node);
+    d->getEventDispatcher().pauseEventListenersForTarget(node, false);
+  }
+}
+
+void resumeServices(Node* node) {
+  if (Director* d = Director::getInstance()) {
+    d->getScheduler().resumeTarget(node);
+    d->getActionManager().resumeTarget(node);
+    d->getEventDispatcher().resumeEventListenersForTarget(node, false);
+  }
+}
+
+}  // namespace
+
+void Node::pause() {
+  paused_ = true;
+  pauseServices(this);
+}
+
+void Node::resume() {
+  paused_ = false;
+  if (running_) resumeServices(this);
+}
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAllCallbacks();
+  if (Director* d = Director::getInstance()) {
+    d->getEventDispatcher().removeEventListenersForTarget(this, false);
+  }
+  const auto kids = children_;  // a child's cleanup may remove its siblings
+  for (const auto& child : kids) child->cleanup();
+}
+
+void Node::onEnter() {
+  running_ = true;
+  // A node off the running scene keeps its actions and schedules paused until it joins.
+  if (!paused_) resumeServices(this);
+  const auto kids = children_;
+  for (const auto& child : kids) {
+    if (child->parent_ == this && !child->running_) child->onEnter();
+  }
+}
+
+void Node::onExit() {
+  const auto kids = children_;
+  for (const auto& child : kids) {
+    if (child->running_) child->onExit();
+  }
+  pauseServices(this);
+  running_ = false;
+}
+
+// --- Drawing ---
+
+void Node::draw(DrawContext&, const Affine&, Color3B, std::uint8_t) {}
+
+void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
+                 std::uint8_t parentOpacity) {
+  if (!visible_) return;
+  const Affine world = parentWorld * getNodeToParentTransform();
+  const Color3B color = mulColor(color_, parentColor);
+  const std::uint8_t opacity = mul255(opacity_, parentOpacity);
+  sortChildrenIfNeeded();
+  const auto kids = children_;  // drawing must survive a draw hook that edits the tree
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->zOrder_ < 0; ++i) kids[i]->visit(ctx, world, color, opacity);
+  draw(ctx, world, color, opacity);
+  for (; i < kids.size(); ++i) kids[i]->visit(ctx, world, color, opacity);
+}
+
+// --- Scene and Layer ---
+
+Ptr<Scene> Scene::create() { return makeNode<Scene>(); }
+
+Ptr<Layer> Layer::create() { return makeNode<Layer>(); }
+
+bool Layer::init() {
+  if (Director* d = Director::getInstance()) setContentSize(d->getVisibleSize());
+  return true;
+}
+
+}  // namespace qe

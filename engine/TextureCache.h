@@ -1,0 +1,39 @@
+#pragma once
+// Loads each image once, by bare file name, and hands out the backend's texture for it.
+// A missing or unreadable image gives the backend's visible placeholder; it is reported once on
+// stderr and never stops the game.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/Backend.h"
+
+namespace qe {
+
+class FileLocator;
+
+struct Texture {
+  std::string name;  // the name it was asked for ("cardb1.png")
+  TextureInfo info;
+};
+
+class TextureCache {
+ public:
+  TextureCache(Backend& backend, const FileLocator& locator);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // Never null: a missing image yields a placeholder texture.
+  const Texture* addImage(std::string_view name);
+  const Texture* getTextureForKey(std::string_view name) const;  // null when not loaded
+  std::size_t size() const { return textures_.size(); }
+
+ private:
+  Backend& backend_;
+  const FileLocator& locator_;
+  std::map<std::string, Texture, std::less<>> textures_;
+};
+
+}  // namespace qe
