@@ -1,0 +1,512 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/sdl/FrameMapping.h"
+#include "engine/sdl/KeySwipes.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlText.h"
+
+namespace qe {
+namespace {
+
+using sdl::Owned;
+
+// Initialises SDL, SDL_image and SDL_ttf for the backend's lifetime.
+struct SdlSession {
+  bool ok = false;
+  std::string error;
+  SdlSession() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      error = SDL_GetError();
+      return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) {
+      error = TTF_GetError();
+      return;
+    }
+    ok = true;
+  }
+  ~SdlSession() {
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+// Window pixels per frame pixel that make the window about 90% of the usable screen height.
+float fitToScreen(Size frame) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 0.5f;
+  const float byHeight = 0.9f * static_cast<float>(usable.h) / frame.height;
+  const float byWidth = 0.9f * static_cast<float>(usable.w) / frame.width;
+  return std::min({byHeight, byWidth, 1.0f});
+}
+
+// 64 x 64 magenta and grey checker: impossible to mistake for a real picture.
+Owned<SDL_Surface> placeholderSurface() {
+  constexpr int kSize = 64, kSquare = 8;
+  Owned<SDL_Surface> s(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) return s;
+  for (int y = 0; y < kSize; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < kSize; ++x) {
+      const bool magenta = ((x / kSquare) + (y / kSquare)) % 2 == 0;
+      row[x] = magenta ? 0xFFFF00FFu : 0xFF808080u;
+    }
+  }
+  return s;
+}
+
+std::optional<sdl::SwipeKey> swipeKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP: case SDLK_w: return sdl::SwipeKey::Up;
+    case SDLK_DOWN: case SDLK_s: return sdl::SwipeKey::Down;
+    case SDLK_LEFT: case SDLK_a: return sdl::SwipeKey::Left;
+    case SDLK_RIGHT: case SDLK_d: return sdl::SwipeKey::Right;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::filesystem::path defaultWritableFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+    return std::filesystem::path(xdg) / "qarnel";
+  }
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "qarnel";
+  return std::filesystem::temp_directory_path() / "qarnel";
+}
+
+struct SdlBackend::Impl {
+  SdlBackendOptions options;
+  sdl::Reporter reporter;
+  SdlSession session;  // before every SDL object, so it shuts SDL down last
+  Owned<SDL_Window> window;
+  Owned<SDL_Renderer> renderer;
+  Owned<SDL_Texture> frameTarget;  // each frame is drawn here, then shown: capture reads it
+  std::unordered_map<TextureId, Owned<SDL_Texture>> textures;
+  TextureId nextTexture = 1;
+  TextureId placeholder = kNoTexture;
+  std::optional<sdl::TextRenderer> text;
+  std::optional<sdl::Audio> audio;
+
+  Size frame;
+  float pixelScale = 1;  // output pixels per frame pixel, kept when the window is resized
+  int outputW = 0, outputH = 0;
+  sdl::FrameMapping mapping;
+
+  std::vector<SDL_Rect> clips;
+  bool clipEmpty = false;
+  bool hasFrame = false;
+  std::optional<CaptureResult> autoCaptureResult;
+
+  Uint64 counterStart = SDL_GetPerformanceCounter();
+  double virtualTime = 0;
+  double nextDue = -1;
+
+  bool mouseDown = false;
+  Vec2 lastMouse;
+  bool minimised = false;
+  bool quitRequested = false;
+  sdl::KeySwipes keys;
+
+  explicit Impl(SdlBackendOptions opts)
+      : options(std::move(opts)), reporter(options.log) {}
+
+  void readOutputSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    if (w <= 0 || h <= 0 || (w == outputW && h == outputH)) return;
+    if (outputW != 0) {
+      // The window was resized: the frame follows it at the same pixel density.
+      frame = Size(std::round(static_cast<float>(w) / pixelScale),
+                   std::round(static_cast<float>(h) / pixelScale));
+    }
+    outputW = w;
+    outputH = h;
+    mapping.frame = frame;
+    mapping.output = Size(static_cast<float>(w), static_cast<float>(h));
+  }
+
+  // Window coordinates of a mouse event -> frame pixels.
+  Vec2 mouseToFrame(int x, int y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window.get(), &ww, &wh);
+    const float px = ww > 0 ? static_cast<float>(outputW) / static_cast<float>(ww) : 1;
+    const float py = wh > 0 ? static_cast<float>(outputH) / static_cast<float>(wh) : 1;
+    return mapping.windowToFrame({static_cast<float>(x) * px, static_cast<float>(y) * py});
+  }
+
+  TextureId store(Owned<SDL_Texture> texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    const TextureId id = nextTexture++;
+    textures.emplace(id, std::move(texture));
+    return id;
+  }
+
+  TextureInfo placeholderTexture() {
+    if (placeholder == kNoTexture) {
+      Owned<SDL_Surface> s = placeholderSurface();
+      Owned<SDL_Texture> t(s ? SDL_CreateTextureFromSurface(renderer.get(), s.get()) : nullptr);
+      if (!t) return {kNoTexture, 64, 64, true};
+      placeholder = store(std::move(t));
+    }
+    return {placeholder, 64, 64, true};
+  }
+
+  void applyClip() {
+    clipEmpty = false;
+    if (clips.empty()) {
+      SDL_RenderSetClipRect(renderer.get(), nullptr);
+      return;
+    }
+    const SDL_Rect& r = clips.back();
+    if (r.w <= 0 || r.h <= 0) {
+      clipEmpty = true;  // nothing can show: draws are skipped
+      return;
+    }
+    SDL_RenderSetClipRect(renderer.get(), &r);
+  }
+
+  void handle(const SDL_Event& e, InputBatch& batch) {
+    switch (e.type) {
+      case SDL_QUIT:
+        batch.appEvents.push_back(AppEvent::Quit);
+        break;
+      case SDL_WINDOWEVENT:
+        handleWindow(e.window, batch);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !mouseDown && !keys.busy()) {
+          mouseDown = true;
+          lastMouse = mouseToFrame(e.button.x, e.button.y);
+          batch.touches.push_back({0, TouchPhase::Began, lastMouse});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouseDown) {
+          lastMouse = mouseToFrame(e.motion.x, e.motion.y);
+          batch.touches.push_back({0, TouchPhase::Moved, lastMouse});
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+          mouseDown = false;
+          lastMouse = mouseToFrame(e.button.x, e.button.y);
+          batch.touches.push_back({0, TouchPhase::Ended, lastMouse});
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat == 0 && !mouseDown) {
+          if (auto key = swipeKey(e.key.keysym.sym)) keys.press(*key);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void handleWindow(const SDL_WindowEvent& w, InputBatch& batch) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        if (!minimised) {
+          minimised = true;
+          batch.appEvents.push_back(AppEvent::EnterBackground);
+        }
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        if (minimised) {
+          minimised = false;
+          batch.appEvents.push_back(AppEvent::EnterForeground);
+        }
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        readOutputSize();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (mouseDown) {
+          mouseDown = false;
+          batch.touches.push_back({0, TouchPhase::Cancelled, lastMouse});
+        }
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        batch.appEvents.push_back(AppEvent::Quit);
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options) {
+  auto impl = std::make_unique<Impl>(std::move(options));
+  Impl& m = *impl;
+  if (!m.session.ok) {
+    m.reporter.say("cannot start SDL: " + m.session.error);
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+  m.frame = m.options.frame;
+  const float scale = m.options.windowScale > 0 ? m.options.windowScale : fitToScreen(m.frame);
+  const int ww = std::max(1, static_cast<int>(std::lround(m.frame.width * scale)));
+  const int wh = std::max(1, static_cast<int>(std::lround(m.frame.height * scale)));
+  m.window.reset(SDL_CreateWindow(m.options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, ww, wh,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!m.window) {
+    m.reporter.say(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  // The GL renderer when there is one (SDL_RENDER_DRIVER picks another), else software.
+  m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (!m.renderer) {
+    m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1,
+                                        SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  }
+  if (!m.renderer) {
+    m.reporter.say(std::string("cannot create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  m.readOutputSize();
+  m.pixelScale = static_cast<float>(m.outputW) / m.frame.width;
+
+  std::error_code ec;
+  std::filesystem::create_directories(impl->options.writableFolder.empty()
+                                          ? defaultWritableFolder()
+                                          : impl->options.writableFolder, ec);
+  if (ec) m.reporter.say("cannot create the data folder: " + ec.message());
+
+  m.text.emplace(m.reporter);
+  m.audio.emplace(m.reporter, m.options.audio);
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+// --- Frame and time ---
+
+Size SdlBackend::frameSize() const { return impl_->frame; }
+
+double SdlBackend::now() const {
+  if (impl_->options.virtualClock) return impl_->virtualTime;
+  return static_cast<double>(SDL_GetPerformanceCounter() - impl_->counterStart) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::waitForNextFrame(double interval) {
+  Impl& m = *impl_;
+  if (m.options.virtualClock) {
+    m.virtualTime += interval;
+    return;
+  }
+  const double t = now();
+  // After a stall (a slow frame, a dragged window) restart the pace instead of rushing.
+  if (m.nextDue < 0 || t > m.nextDue + interval) m.nextDue = t;
+  m.nextDue += interval;
+  const double wait = m.nextDue - t;
+  if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+}
+
+InputBatch SdlBackend::pollInput() {
+  Impl& m = *impl_;
+  InputBatch batch;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) m.handle(e, batch);
+  if (!m.mouseDown) {
+    const Vec2 centre(m.frame.width / 2, m.frame.height / 2);
+    if (auto touch = m.keys.next(centre, m.mapping.designScaleX, m.mapping.designScaleY)) {
+      batch.touches.push_back(*touch);
+    }
+  }
+  if (m.quitRequested) batch.appEvents.push_back(AppEvent::Quit);
+  return batch;
+}
+
+// --- Drawing ---
+
+void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
+  Impl& m = *impl_;
+  m.readOutputSize();
+  m.mapping.designScaleX = scaleX;
+  m.mapping.designScaleY = scaleY;
+  m.mapping.designOffset = offset;
+  int tw = 0, th = 0;
+  if (m.frameTarget) SDL_QueryTexture(m.frameTarget.get(), nullptr, nullptr, &tw, &th);
+  if (tw != m.outputW || th != m.outputH) {
+    m.frameTarget.reset(SDL_CreateTexture(m.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, m.outputW, m.outputH));
+    if (m.frameTarget) SDL_SetTextureBlendMode(m.frameTarget.get(), SDL_BLENDMODE_NONE);
+    m.hasFrame = false;
+  }
+  SDL_SetRenderTarget(m.renderer.get(), m.frameTarget.get());
+  m.clips.clear();
+  m.applyClip();
+  SDL_SetRenderDrawColor(m.renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(m.renderer.get());
+}
+
+TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
+  Impl& m = *impl_;
+  Owned<SDL_Surface> surface(IMG_Load(fullPath.c_str()));
+  Owned<SDL_Texture> texture(
+      surface ? SDL_CreateTextureFromSurface(m.renderer.get(), surface.get()) : nullptr);
+  if (!texture) {
+    m.reporter.once("image:" + fullPath,
+                    "cannot load image \"" + fullPath + "\" (" + IMG_GetError() +
+                        "): showing a placeholder");
+    return m.placeholderTexture();
+  }
+  const int w = surface->w, h = surface->h;
+  return {m.store(std::move(texture)), w, h, false};
+}
+
+void SdlBackend::releaseTexture(TextureId id) {
+  if (id == impl_->placeholder) return;  // shared by every missing image
+  impl_->textures.erase(id);
+}
+
+TextImage SdlBackend::renderText(std::string_view utf8, const TextStyle& style) {
+  Impl& m = *impl_;
+  Owned<SDL_Surface> surface = m.text->render(utf8, style);
+  if (!surface) return {};
+  Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(m.renderer.get(), surface.get()));
+  if (!texture) return {};
+  const Size size(static_cast<float>(surface->w), static_cast<float>(surface->h));
+  return {m.store(std::move(texture)), size};
+}
+
+void SdlBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
+  Impl& m = *impl_;
+  if (m.clipEmpty || tint.a == 0) return;
+  SDL_Texture* tex = nullptr;
+  if (texture != kNoTexture) {
+    auto it = m.textures.find(texture);
+    if (it == m.textures.end()) return;
+    tex = it->second.get();
+  }
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = m.mapping.designToWindow(quad.corners[i]);
+    v[i].position = {p.x, p.y};
+    v[i].color = {tint.r, tint.g, tint.b, tint.a};
+    v[i].tex_coord = {quad.uv[i].x, quad.uv[i].y};
+  }
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(m.renderer.get(), tex, v, 4, kIndices, 6);
+}
+
+void SdlBackend::pushClip(const Rect& designRect) {
+  Impl& m = *impl_;
+  const sdl::FrameMapping::WindowRect w = m.mapping.designRectToWindow(designRect);
+  const int x0 = static_cast<int>(std::lround(w.x)), y0 = static_cast<int>(std::lround(w.y));
+  const int x1 = static_cast<int>(std::lround(w.x + w.w));
+  const int y1 = static_cast<int>(std::lround(w.y + w.h));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (!m.clips.empty()) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&r, &m.clips.back(), &both)) both = {0, 0, 0, 0};
+    r = both;
+  }
+  m.clips.push_back(r);
+  m.applyClip();
+}
+
+void SdlBackend::popClip() {
+  Impl& m = *impl_;
+  if (!m.clips.empty()) m.clips.pop_back();
+  m.applyClip();
+}
+
+void SdlBackend::endFrame() {
+  Impl& m = *impl_;
+  m.clips.clear();
+  m.applyClip();
+  SDL_SetRenderTarget(m.renderer.get(), nullptr);
+  SDL_RenderCopy(m.renderer.get(), m.frameTarget.get(), nullptr, nullptr);
+  SDL_RenderPresent(m.renderer.get());
+  m.hasFrame = m.frameTarget != nullptr;
+  const auto& autoCapture = m.options.autoCapture;
+  if (autoCapture && !m.autoCaptureResult && now() + 1e-9 >= autoCapture->at) {
+    m.autoCaptureResult = capture(autoCapture->file);
+    m.quitRequested = true;
+  }
+}
+
+CaptureResult SdlBackend::capture(const std::filesystem::path& png) {
+  Impl& m = *impl_;
+  if (!m.hasFrame) return CaptureResult::Failed;
+  int w = 0, h = 0;
+  SDL_QueryTexture(m.frameTarget.get(), nullptr, nullptr, &w, &h);
+  Owned<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!pixels) return CaptureResult::Failed;
+  SDL_Texture* previous = SDL_GetRenderTarget(m.renderer.get());
+  SDL_SetRenderTarget(m.renderer.get(), m.frameTarget.get());
+  const int read = SDL_RenderReadPixels(m.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                        pixels->pixels, pixels->pitch);
+  SDL_SetRenderTarget(m.renderer.get(), previous);
+  if (read != 0 || IMG_SavePNG(pixels.get(), png.string().c_str()) != 0) {
+    m.reporter.say("cannot save \"" + png.string() + "\": " + SDL_GetError());
+    return CaptureResult::Failed;
+  }
+  return CaptureResult::Ok;
+}
+
+// --- Audio ---
+
+void SdlBackend::preloadMusic(const std::string& file) { impl_->audio->preloadMusic(file); }
+void SdlBackend::playMusic(const std::string& file, bool loop) { impl_->audio->playMusic(file, loop); }
+void SdlBackend::stopMusic() { impl_->audio->stopMusic(); }
+void SdlBackend::setMusicVolume(float volume) { impl_->audio->setMusicVolume(volume); }
+void SdlBackend::preloadEffect(const std::string& file) { impl_->audio->preloadEffect(file); }
+void SdlBackend::playEffect(const std::string& file) { impl_->audio->playEffect(file); }
+void SdlBackend::setEffectsVolume(float volume) { impl_->audio->setEffectsVolume(volume); }
+
+// --- File locations and extras ---
+
+std::vector<std::filesystem::path> SdlBackend::resourceFolders() const {
+  return impl_->options.resourceFolders;
+}
+
+std::filesystem::path SdlBackend::writableFolder() const {
+  return impl_->options.writableFolder.empty() ? defaultWritableFolder()
+                                               : impl_->options.writableFolder;
+}
+
+const char* SdlBackend::rendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(impl_->renderer.get(), &info) == 0 ? info.name : "unknown";
+}
+
+bool SdlBackend::audioAvailable() const { return impl_->audio->available(); }
+
+Size SdlBackend::windowPixelSize() const {
+  return {static_cast<float>(impl_->outputW), static_cast<float>(impl_->outputH)};
+}
+
+std::uint32_t SdlBackend::windowId() const { return SDL_GetWindowID(impl_->window.get()); }
+
+std::optional<CaptureResult> SdlBackend::autoCaptureResult() const {
+  return impl_->autoCaptureResult;
+}
+
+}  // namespace qe
