@@ -2,6 +2,8 @@
 // One cell of a level record: the card that lies there before play starts, and the
 // background (Color Area, channel) under it.
 
+#include "board/rules/Card.h"  // RunKind and ChannelKind codes
+
 namespace levels {
 
 // The card attributes as the level table stores them. A fraction (only on boards given by
@@ -21,25 +23,9 @@ struct CardRecord {
   bool operator==(const CardRecord&) const = default;
 };
 
-// Function Card kinds (the `run` attribute).
-enum RunKind : int {
-  kRunNone = 0,
-  kRunDelete = 1,
-  kRunSquare = 2,
-  kRunCube = 3,
-  kRunPlusOne = 4,
-  kRunMinusOne = 5,
-  kRunTint1 = 6,
-  kRunTint2 = 7,
-  kRunTint3 = 8,
-};
-
-// Channel codes (the `BGfx` attribute).
-enum ChannelKind : int { kChannelNone = 0, kChannelVertical = 1, kChannelHorizontal = 2 };
-
 struct BackgroundRecord {
   int color = 0;  // Color Area colour, 0 none
-  int fx = 0;     // ChannelKind
+  int fx = 0;     // rules::ChannelKind
   int gear = 0;   // 1: the channel is a Rotation Channel
   bool operator==(const BackgroundRecord&) const = default;
 };

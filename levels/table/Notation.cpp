@@ -49,9 +49,11 @@ Face readFace(std::string_view text) {
     int run;
   };
   static constexpr Named kNamed[] = {
-      {"B", 1, kRunNone},        {"D", 0, kRunDelete},     {"Sq", 0, kRunSquare},
-      {"Cu", 0, kRunCube},       {"+1", 0, kRunPlusOne},   {"-1", 0, kRunMinusOne},
-      {"T1", 0, kRunTint1},      {"T2", 0, kRunTint2},     {"T3", 0, kRunTint3},
+      {"B", 1, rules::kRunNone},      {"D", 0, rules::kRunDelete},
+      {"Sq", 0, rules::kRunSquare},   {"Cu", 0, rules::kRunCube},
+      {"+1", 0, rules::kRunPlusOne},  {"-1", 0, rules::kRunMinusOne},
+      {"T1", 0, rules::kRunTint1},    {"T2", 0, rules::kRunTint2},
+      {"T3", 0, rules::kRunTint3},
   };
   // "-1" is the minus one Function Card, while "-12" and "-1/2" are Number Cards: a name only
   // counts when no digit or fraction bar follows it.
@@ -185,7 +187,7 @@ Parsed<CardRecord> parseCard(std::string_view text, std::string_view where) {
     return Parsed<CardRecord>::fail(prefix + "only a Number Card can have a colour (" +
                                     quoted(text) + ")");
   }
-  if (card.count != 0 && card.run != kRunNone) {
+  if (card.count != 0 && card.run != rules::kRunNone) {
     return Parsed<CardRecord>::fail(prefix + "a Function Card cannot count down (" + quoted(text) +
                                     ")");
   }
@@ -269,7 +271,7 @@ Parsed<ExtrasRecord> parseExtras(std::string_view text) {
         bg.color = kind[1] - '0';
       } else if (kind == "V" || kind == "H" || kind == "RV" || kind == "RH") {
         if (bg.fx != 0) return Parsed<ExtrasRecord>::fail(at + "two channels");
-        bg.fx = kind.back() == 'V' ? kChannelVertical : kChannelHorizontal;
+        bg.fx = kind.back() == 'V' ? rules::kChannelVertical : rules::kChannelHorizontal;
         bg.gear = kind.size() == 2 ? 1 : 0;
       } else if (kind == "S") {
         extras.selector = *cell;
@@ -297,14 +299,14 @@ std::string formatCard(const CardRecord& card) {
     text = "B";
   } else {
     switch (card.run) {
-      case kRunDelete: text = "D"; break;
-      case kRunSquare: text = "Sq"; break;
-      case kRunCube: text = "Cu"; break;
-      case kRunPlusOne: text = "+1"; break;
-      case kRunMinusOne: text = "-1"; break;
-      case kRunTint1: text = "T1"; break;
-      case kRunTint2: text = "T2"; break;
-      case kRunTint3: text = "T3"; break;
+      case rules::kRunDelete: text = "D"; break;
+      case rules::kRunSquare: text = "Sq"; break;
+      case rules::kRunCube: text = "Cu"; break;
+      case rules::kRunPlusOne: text = "+1"; break;
+      case rules::kRunMinusOne: text = "-1"; break;
+      case rules::kRunTint1: text = "T1"; break;
+      case rules::kRunTint2: text = "T2"; break;
+      case rules::kRunTint3: text = "T3"; break;
       default: text = card.lock ? "?" : "."; break;  // a lock on nothing: never laid out
     }
   }
@@ -318,10 +320,10 @@ std::string formatBackground(const BackgroundRecord& background, CellRef cell) {
   const std::string at = "(" + cellName(cell) + ")";
   std::string text;
   if (background.color != 0) text += "A" + std::to_string(background.color) + at;
-  if (background.fx == kChannelVertical || background.fx == kChannelHorizontal) {
+  if (background.fx == rules::kChannelVertical || background.fx == rules::kChannelHorizontal) {
     if (!text.empty()) text += " ";
     text += background.gear ? "R" : "";
-    text += background.fx == kChannelVertical ? "V" : "H";
+    text += background.fx == rules::kChannelVertical ? "V" : "H";
     text += at;
   }
   return text;

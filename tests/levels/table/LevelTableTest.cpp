@@ -66,11 +66,11 @@ TEST(LevelTable, SpotChecksOfEveryElement) {
   EXPECT_EQ(l12.solution, "23131");
 
   EXPECT_EQ(at(*findLevel(25), "a1"), (CardRecord{10, 0, 1, 0, 0, 0, 0, 0}));        // 10L
-  EXPECT_EQ(at(*findLevel(40), "b1").run, kRunSquare);                             // Sq
-  EXPECT_EQ(at(*findLevel(33), "c3").run, kRunMinusOne);                           // -1
-  EXPECT_EQ(at(*findLevel(41), "b2").run, kRunDelete);                             // D
+  EXPECT_EQ(at(*findLevel(40), "b1").run, rules::kRunSquare);                             // Sq
+  EXPECT_EQ(at(*findLevel(33), "c3").run, rules::kRunMinusOne);                           // -1
+  EXPECT_EQ(at(*findLevel(41), "b2").run, rules::kRunDelete);                             // D
   EXPECT_EQ(at(*findLevel(63), "a1"), (CardRecord{12, 0, 0, 3, 0, 0, 0, 0}));      // 12c3
-  EXPECT_EQ(at(*findLevel(63), "c2").run, kRunTint3);                              // T3
+  EXPECT_EQ(at(*findLevel(63), "c2").run, rules::kRunTint3);                              // T3
   EXPECT_EQ(at(*findLevel(90), "b2"), (CardRecord{4, 0, 0, 0, 0, 2, 0, 0}));       // 4#2
 
   const LevelRecord& l72 = *findLevel(72);
@@ -78,13 +78,13 @@ TEST(LevelTable, SpotChecksOfEveryElement) {
   EXPECT_EQ(bgAt(l72, "a2").color, 0);
 
   const LevelRecord& l110 = *findLevel(110);
-  EXPECT_EQ(bgAt(l110, "a2"), (BackgroundRecord{0, kChannelHorizontal, 0}));
-  EXPECT_EQ(bgAt(l110, "c3"), (BackgroundRecord{0, kChannelVertical, 0}));
+  EXPECT_EQ(bgAt(l110, "a2"), (BackgroundRecord{0, rules::kChannelHorizontal, 0}));
+  EXPECT_EQ(bgAt(l110, "c3"), (BackgroundRecord{0, rules::kChannelVertical, 0}));
 
   const LevelRecord& l119 = *findLevel(119);
-  EXPECT_EQ(bgAt(l119, "a2"), (BackgroundRecord{0, kChannelVertical, 1}));
-  EXPECT_EQ(bgAt(l119, "b2"), (BackgroundRecord{0, kChannelHorizontal, 1}));
-  EXPECT_EQ(bgAt(l119, "c2"), (BackgroundRecord{0, kChannelVertical, 1}));
+  EXPECT_EQ(bgAt(l119, "a2"), (BackgroundRecord{0, rules::kChannelVertical, 1}));
+  EXPECT_EQ(bgAt(l119, "b2"), (BackgroundRecord{0, rules::kChannelHorizontal, 1}));
+  EXPECT_EQ(bgAt(l119, "c2"), (BackgroundRecord{0, rules::kChannelVertical, 1}));
   ASSERT_TRUE(l119.extraCard);
   EXPECT_EQ(l119.extraCard->number, 4);
   EXPECT_EQ(l119.solution, "42242");
@@ -101,8 +101,8 @@ TEST(LevelTable, SpotChecksOfEveryElement) {
   const LevelRecord& l159 = *findLevel(159);
   EXPECT_EQ(l159.selector, (CellRef{1, 1}));
   EXPECT_TRUE(at(l159, "b2").isEmpty());
-  EXPECT_EQ(bgAt(l159, "b3"), (BackgroundRecord{0, kChannelVertical, 1}));
-  EXPECT_EQ(bgAt(l159, "b1"), (BackgroundRecord{0, kChannelHorizontal, 1}));
+  EXPECT_EQ(bgAt(l159, "b3"), (BackgroundRecord{0, rules::kChannelVertical, 1}));
+  EXPECT_EQ(bgAt(l159, "b1"), (BackgroundRecord{0, rules::kChannelHorizontal, 1}));
 }
 
 TEST(LevelTable, NegativeGoalsAndTheAllColourLevel) {

@@ -44,13 +44,13 @@ TEST(CardNotation, ReadsEveryKindAndWritesItBack) {
       {"5L", card(5, 0, 1), "5L"},
       {"3c1", card(3, 0, 0, 1), "3c1"},
       {"12c3", card(12, 0, 0, 3), "12c3"},
-      {"D", card(0, 0, 0, 0, kRunDelete), "D"},
-      {"Sq", card(0, 0, 0, 0, kRunSquare), "Sq"},
-      {"Cu", card(0, 0, 0, 0, kRunCube), "Cu"},
-      {"+1", card(0, 0, 0, 0, kRunPlusOne), "+1"},
-      {"-1", card(0, 0, 0, 0, kRunMinusOne), "-1"},
-      {"T1", card(0, 0, 0, 0, kRunTint1), "T1"},
-      {"T3", card(0, 0, 0, 0, kRunTint3), "T3"},
+      {"D", card(0, 0, 0, 0, rules::kRunDelete), "D"},
+      {"Sq", card(0, 0, 0, 0, rules::kRunSquare), "Sq"},
+      {"Cu", card(0, 0, 0, 0, rules::kRunCube), "Cu"},
+      {"+1", card(0, 0, 0, 0, rules::kRunPlusOne), "+1"},
+      {"-1", card(0, 0, 0, 0, rules::kRunMinusOne), "-1"},
+      {"T1", card(0, 0, 0, 0, rules::kRunTint1), "T1"},
+      {"T3", card(0, 0, 0, 0, rules::kRunTint3), "T3"},
       {"4#1", card(4, 0, 0, 0, 0, 1), "4#1"},
       {"6#3", card(6, 0, 0, 0, 0, 3), "6#3"},
       // Boards given by hand may hold negative numbers and fractions.
@@ -121,7 +121,7 @@ TEST(RowNotation, LaysRowsTopDownOntoBottomUpCoordinates) {
   EXPECT_EQ(g[2][2], card(2));                           // c1
   EXPECT_EQ(g[0][1], card(0, 1));                        // a2
   EXPECT_EQ(g[1][1], card(3, 0, 0, 1));                  // b2
-  EXPECT_EQ(g[2][0], card(0, 0, 0, 0, kRunSquare));      // c3: bottom right
+  EXPECT_EQ(g[2][0], card(0, 0, 0, 0, rules::kRunSquare));      // c3: bottom right
   EXPECT_TRUE(g[0][0].isEmpty());
 }
 
@@ -152,8 +152,8 @@ TEST(ExtrasNotation, ReadsAreasChannelsAndStartupElements) {
   const ExtrasRecord& e = *extras.value;
   EXPECT_EQ(e.backgrounds[0][2], (BackgroundRecord{1, 0, 0}));
   EXPECT_EQ(e.backgrounds[1][1], (BackgroundRecord{2, 0, 0}));
-  EXPECT_EQ(e.backgrounds[2][0], (BackgroundRecord{0, kChannelVertical, 0}));
-  EXPECT_EQ(e.backgrounds[1][0], (BackgroundRecord{0, kChannelHorizontal, 1}));
+  EXPECT_EQ(e.backgrounds[2][0], (BackgroundRecord{0, rules::kChannelVertical, 0}));
+  EXPECT_EQ(e.backgrounds[1][0], (BackgroundRecord{0, rules::kChannelHorizontal, 1}));
   ASSERT_TRUE(e.extraCard);
   EXPECT_EQ(*e.extraCard, card(3, 0, 0, 0, 0, 1));
   EXPECT_FALSE(e.selector);
@@ -191,9 +191,9 @@ TEST(ExtrasNotation, ErrorsNameTheExtraOrTheCell) {
 
 TEST(ExtrasNotation, WritesBackgroundsBack) {
   EXPECT_EQ(formatBackground({1, 0, 0}, {0, 2}), "A1(a1)");
-  EXPECT_EQ(formatBackground({0, kChannelVertical, 0}, {1, 1}), "V(b2)");
-  EXPECT_EQ(formatBackground({0, kChannelHorizontal, 1}, {1, 0}), "RH(b3)");
-  EXPECT_EQ(formatBackground({2, kChannelHorizontal, 0}, {2, 2}), "A2(c1) H(c1)");
+  EXPECT_EQ(formatBackground({0, rules::kChannelVertical, 0}, {1, 1}), "V(b2)");
+  EXPECT_EQ(formatBackground({0, rules::kChannelHorizontal, 1}, {1, 0}), "RH(b3)");
+  EXPECT_EQ(formatBackground({2, rules::kChannelHorizontal, 0}, {2, 2}), "A2(c1) H(c1)");
   EXPECT_EQ(formatBackground({}, {0, 0}), "");
 }
 

@@ -1,0 +1,40 @@
+#include <charconv>
+#include <ostream>
+#include <string>
+
+#include "tools/qarnel-tool/Commands.h"
+
+namespace qtool {
+
+void printUsage(std::ostream& out) {
+  out << "usage:\n"
+         "  qarnel-tool play LEVEL [MOVES]\n"
+         "      builds level LEVEL (1 to 160), performs its stored start-up action, then the\n"
+         "      swipes MOVES (1 up, 2 down, 3 left, 4 right); one JSON line per board\n"
+         "  qarnel-tool play --goal G --rows \"TOP|MIDDLE|BOTTOM\" [--extras \"...\"] [MOVES]\n"
+         "      the same for a 3x3 board in the level table's notation\n"
+         "  qarnel-tool verify\n"
+         "      plays every level's stored solution; exit 1 if one does not win exactly on\n"
+         "      its last swipe\n"
+         "  qarnel-tool solve LEVEL [--max-depth N]\n"
+         "  qarnel-tool solve --all [--max-depth N]\n"
+         "      shortest winning swipe sequences after the start-up action (default depth 16)\n";
+}
+
+int usageError(std::ostream& err, std::string_view message) {
+  err << "qarnel-tool: " << message << "\n";
+  printUsage(err);
+  return kExitUsage;
+}
+
+int notationError(std::ostream& err, std::string_view message) {
+  err << "qarnel-tool: " << message << "\n";
+  return kExitUsage;
+}
+
+bool parseInt(std::string_view text, int& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace qtool
