@@ -16,6 +16,7 @@ SettingsStore::SettingsStore(std::unique_ptr<StorageMedium> medium) : medium_(st
 SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::load() {
+  if (!medium_) return;
   ReadResult read = medium_->readAll();
   if (read.status == ReadStatus::Missing) return;
   if (read.status == ReadStatus::Failed) {
@@ -35,6 +36,7 @@ void SettingsStore::load() {
 
 bool SettingsStore::keepDamagedBytes() {
   if (!damagedCopyPending_) return true;
+  if (!medium_) return false;
   auto where = medium_->keepDamagedCopy(damagedBytes_);
   if (!where) return false;
   report_.damagedCopy = std::move(*where);
@@ -83,7 +85,7 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
 bool SettingsStore::has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 bool SettingsStore::flush() {
-  if (!keepDamagedBytes()) return false;
+  if (!medium_ || !keepDamagedBytes()) return false;
   return medium_->writeAll(encodeSettings(entries_));
 }
 

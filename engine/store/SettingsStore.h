@@ -29,7 +29,8 @@ class SettingsStore {
  public:
   // Settings in the file at `file` (see defaultSettingsPath()).
   explicit SettingsStore(const std::filesystem::path& file);
-  // Settings on any medium; used by other platforms and by tests.
+  // Settings on any medium; used by other platforms and by tests. With no medium the store
+  // keeps entries in memory only and every flush reports false.
   explicit SettingsStore(std::unique_ptr<StorageMedium> medium);
   ~SettingsStore();
 

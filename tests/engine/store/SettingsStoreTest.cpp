@@ -30,6 +30,13 @@ TEST(SettingsStore, MissingEntriesReadFalseZeroEmptyOrTheGivenDefault) {
   EXPECT_FALSE(s.store.loadReport().damaged);
 }
 
+TEST(SettingsStore, WithoutAMediumEntriesLiveInMemoryAndFlushReportsFalse) {
+  SettingsStore store(std::unique_ptr<StorageMedium>{});
+  store.setInt("IQ", 4);
+  EXPECT_EQ(store.getInt("IQ"), 4);
+  EXPECT_FALSE(store.flush());
+}
+
 TEST(SettingsStore, AnEntryOfAnotherTypeReadsAsMissing) {
   StoreOnMemory s;
   s.store.setString("k", "12");

@@ -13,7 +13,7 @@ TEST(SettingsCipher, TheBuildKeyHasThirteenPrintableCharacters) {
   for (char c : key) EXPECT_TRUE(c > ' ' && c < 127) << int{c};
 }
 
-TEST(SettingsCipher, XorsEachByteAndKeepsABytEqualToItsKeyByte) {
+TEST(SettingsCipher, XorsEachByteAndKeepsAByteEqualToItsKeyByte) {
   // 'A' ^ 'A' is 0, so that byte stays 'A'; the others are XORed with A, B, A, B, ...
   EXPECT_EQ(transformText("AAB", "AB"), (std::string{'A', 'A' ^ 'B', 'B' ^ 'A'}));
   EXPECT_EQ(transformText("ABAB", "AB"), "ABAB");  // every byte equals its key byte
