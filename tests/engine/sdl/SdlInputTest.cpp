@@ -1,0 +1,275 @@
+// Mouse, keys and window events pushed into SDL's queue come out of pollInput as the touches
+// and application events the director dispatches.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/engine/sdl/SdlTestSupport.h"
+
+namespace qe {
+namespace {
+
+bool samePoint(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
+
+class SdlInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sdltest::useHeadlessDrivers();
+    recreate(0.5f);
+  }
+
+  // A 108 x 192 frame (design 1080 x 1920 at scale 0.1) in a window `windowScale` its size.
+  void recreate(float windowScale) {
+    backend_.reset();
+    SdlBackendOptions o;
+    o.frame = {108, 192};
+    o.windowScale = windowScale;
+    o.virtualClock = true;
+    o.audio = false;
+    o.writableFolder = scratch_.path();
+    o.log = [](const std::string&) {};
+    backend_ = SdlBackend::create(o);
+    ASSERT_NE(backend_, nullptr);
+    drainEvents();
+    backend_->beginFrame(0.1f, 0.1f, {0, 0});
+    backend_->endFrame();
+  }
+
+  void drainEvents() {
+    while (!backend_->pollInput().touches.empty()) {}
+  }
+
+  void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = backend_->windowId();
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.windowID = backend_->windowId();
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+
+  void pushKey(SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = backend_->windowId();
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+
+  void pushWindow(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = backend_->windowId();
+    e.window.event = event;
+    SDL_PushEvent(&e);
+  }
+
+  // Every touch of the next `frames` polls.
+  std::vector<TouchInput> poll(int frames) {
+    std::vector<TouchInput> all;
+    for (int i = 0; i < frames; ++i) {
+      const InputBatch b = backend_->pollInput();
+      all.insert(all.end(), b.touches.begin(), b.touches.end());
+    }
+    return all;
+  }
+
+  sdltest::ScratchFolder scratch_{"sdl-input"};
+  std::unique_ptr<SdlBackend> backend_;
+};
+
+TEST_F(SdlInput, AMouseDragIsOneFingerInFramePixels) {
+  // The window is half the frame: window pixels count double.
+  pushMouse(SDL_MOUSEBUTTONDOWN, 27, 48);
+  pushMouse(SDL_MOUSEMOTION, 27, 40);
+  pushMouse(SDL_MOUSEMOTION, 20, 30);
+  pushMouse(SDL_MOUSEBUTTONUP, 20, 30);
+  pushMouse(SDL_MOUSEMOTION, 0, 0);  // no button held: not a touch
+  const auto touches = poll(1);
+  ASSERT_EQ(touches.size(), 4u);
+  EXPECT_EQ(touches[0].phase, TouchPhase::Began);
+  EXPECT_TRUE(samePoint(touches[0].framePoint, {54, 96}));
+  EXPECT_EQ(touches[1].phase, TouchPhase::Moved);
+  EXPECT_TRUE(samePoint(touches[1].framePoint, {54, 80}));
+  EXPECT_EQ(touches[2].phase, TouchPhase::Moved);
+  EXPECT_EQ(touches[3].phase, TouchPhase::Ended);
+  EXPECT_TRUE(samePoint(touches[3].framePoint, {40, 60}));
+  for (const auto& t : touches) EXPECT_EQ(t.id, 0);
+}
+
+struct KeyCase {
+  SDL_Keycode key;
+  Vec2 end;  // frame pixels after 100 design units from the centre (54, 96)
+};
+
+class SdlKeySwipe : public SdlInput, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeySwipe, AKeyPlaysA100UnitStrokeFromTheCentreOverFourFrames) {
+  pushKey(GetParam().key);
+  std::vector<TouchInput> perFrame;
+  for (int i = 0; i < 4; ++i) {
+    const auto t = poll(1);
+    ASSERT_EQ(t.size(), 1u) << "frame " << i;
+    perFrame.push_back(t[0]);
+  }
+  EXPECT_TRUE(poll(3).empty());
+  EXPECT_EQ(perFrame[0].phase, TouchPhase::Began);
+  EXPECT_TRUE(samePoint(perFrame[0].framePoint, {54, 96}));
+  EXPECT_EQ(perFrame[1].phase, TouchPhase::Moved);
+  EXPECT_EQ(perFrame[2].phase, TouchPhase::Moved);
+  EXPECT_TRUE(samePoint(perFrame[2].framePoint, GetParam().end));
+  EXPECT_EQ(perFrame[3].phase, TouchPhase::Ended);
+  EXPECT_TRUE(samePoint(perFrame[3].framePoint, GetParam().end));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArrowsAndWasd, SdlKeySwipe,
+    ::testing::Values(KeyCase{SDLK_UP, {54, 86}}, KeyCase{SDLK_w, {54, 86}},
+                      KeyCase{SDLK_DOWN, {54, 106}}, KeyCase{SDLK_s, {54, 106}},
+                      KeyCase{SDLK_LEFT, {44, 96}}, KeyCase{SDLK_a, {44, 96}},
+                      KeyCase{SDLK_RIGHT, {64, 96}}, KeyCase{SDLK_d, {64, 96}}));
+
+TEST_F(SdlInput, AKeyStrokeIsTheSameTouchesAsTheMouseDragAlongIt) {
+  recreate(1.0f);  // window pixels = frame pixels, so the mouse can retrace every point
+  pushKey(SDLK_LEFT);
+  const auto fromKey = poll(6);
+  ASSERT_EQ(fromKey.size(), 4u);
+  for (const auto& t : fromKey) {
+    const int x = static_cast<int>(t.framePoint.x), y = static_cast<int>(t.framePoint.y);
+    pushMouse(t.phase == TouchPhase::Began   ? SDL_MOUSEBUTTONDOWN
+              : t.phase == TouchPhase::Ended ? SDL_MOUSEBUTTONUP
+                                             : SDL_MOUSEMOTION,
+              x, y);
+  }
+  const auto fromMouse = poll(1);
+  ASSERT_EQ(fromMouse.size(), fromKey.size());
+  for (std::size_t i = 0; i < fromKey.size(); ++i) {
+    EXPECT_EQ(fromMouse[i].phase, fromKey[i].phase);
+    EXPECT_TRUE(samePoint(fromMouse[i].framePoint, fromKey[i].framePoint)) << i;
+  }
+}
+
+TEST_F(SdlInput, KeysFollowTheCurrentScaleAndQueueOneAfterAnother) {
+  backend_->beginFrame(0.2f, 0.2f, {0, 0});  // another policy: 100 units are 20 pixels
+  backend_->endFrame();
+  pushKey(SDLK_UP);
+  pushKey(SDLK_UP, 1);  // auto-repeat: ignored
+  pushKey(SDLK_RIGHT);
+  const auto t = poll(10);
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_TRUE(samePoint(t[3].framePoint, {54, 76}));
+  EXPECT_EQ(t[4].phase, TouchPhase::Began);
+  EXPECT_TRUE(samePoint(t[7].framePoint, {74, 96}));
+}
+
+TEST_F(SdlInput, OneFingerAtATime) {
+  pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+  pushKey(SDLK_UP);  // while the mouse is held: dropped
+  pushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+  EXPECT_EQ(poll(6).size(), 2u);
+  pushKey(SDLK_UP);
+  (void)poll(1);                          // the stroke has begun
+  pushMouse(SDL_MOUSEBUTTONDOWN, 5, 5);  // during a key stroke: dropped
+  pushMouse(SDL_MOUSEBUTTONUP, 5, 5);
+  const auto rest = poll(5);
+  ASSERT_EQ(rest.size(), 3u);
+  EXPECT_EQ(rest.back().phase, TouchPhase::Ended);
+}
+
+TEST_F(SdlInput, WindowEventsBecomeApplicationEvents) {
+  pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+  pushWindow(SDL_WINDOWEVENT_HIDDEN);  // still the same trip to the background
+  pushWindow(SDL_WINDOWEVENT_RESTORED);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const InputBatch b = backend_->pollInput();
+  ASSERT_EQ(b.appEvents.size(), 3u);
+  EXPECT_EQ(b.appEvents[0], AppEvent::EnterBackground);
+  EXPECT_EQ(b.appEvents[1], AppEvent::EnterForeground);
+  EXPECT_EQ(b.appEvents[2], AppEvent::Quit);
+}
+
+TEST_F(SdlInput, LosingFocusCancelsAHeldFinger) {
+  pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+  pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+  pushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+  const auto t = poll(1);
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[1].phase, TouchPhase::Cancelled);
+}
+
+TEST_F(SdlInput, TheFrameFollowsAResizedWindow) {
+  EXPECT_EQ(backend_->frameSize(), Size(108, 192));
+  SDL_SetWindowSize(SDL_GetWindowFromID(backend_->windowId()), 108, 96);
+  (void)backend_->pollInput();
+  // Same pixel density as before (half): the frame is now twice the window.
+  EXPECT_EQ(backend_->frameSize(), Size(216, 192));
+  pushMouse(SDL_MOUSEBUTTONDOWN, 100, 90);
+  const auto t = poll(1);
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_TRUE(samePoint(t[0].framePoint, {200, 180}));
+}
+
+TEST(SdlClock, TheVirtualClockMovesByExactFrames) {
+  sdltest::useHeadlessDrivers();
+  SdlBackendOptions o;
+  o.frame = {108, 192};
+  o.windowScale = 1;
+  o.virtualClock = true;
+  o.audio = false;
+  o.log = [](const std::string&) {};
+  sdltest::ScratchFolder data("sdl-clock");
+  o.writableFolder = data.path();
+  auto b = SdlBackend::create(o);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->now(), 0.0);
+  for (int i = 0; i < 90; ++i) b->waitForNextFrame(1.0 / 60);
+  EXPECT_NEAR(b->now(), 1.5, 1e-9);
+}
+
+TEST(SdlClock, TheAutomaticCaptureSavesTheFrameDueAndThenQuits) {
+  sdltest::useHeadlessDrivers();
+  sdltest::ScratchFolder data("sdl-autocapture");
+  SdlBackendOptions o;
+  o.frame = {108, 192};
+  o.windowScale = 1;
+  o.virtualClock = true;
+  o.audio = false;
+  o.writableFolder = data.path();
+  o.autoCapture = SdlBackendOptions::AutoCapture{data / "shot.png", 0.05};
+  auto b = SdlBackend::create(o);
+  ASSERT_NE(b, nullptr);
+  int frames = 0;
+  bool quit = false;
+  while (!quit && frames < 100) {
+    b->waitForNextFrame(1.0 / 60);
+    for (AppEvent e : b->pollInput().appEvents) quit = quit || e == AppEvent::Quit;
+    if (quit) break;
+    b->beginFrame(0.1f, 0.1f, {0, 0});
+    b->drawQuad(kNoTexture, Quad{{{0, 0}, {1080, 0}, {1080, 1920}, {0, 1920}}},
+                {0, 0, static_cast<std::uint8_t>(frames * 10), 255});
+    b->endFrame();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 3);  // 3 / 60 s = 0.05 s
+  ASSERT_EQ(b->autoCaptureResult(), CaptureResult::Ok);
+  sdltest::Picture shot(data / "shot.png");
+  ASSERT_TRUE(shot.ok());
+  EXPECT_EQ(shot.at(50, 50), (sdltest::Rgba{0, 0, 20, 255}));  // the third frame's blue
+}
+
+}  // namespace
+}  // namespace qe
