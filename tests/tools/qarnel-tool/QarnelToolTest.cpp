@@ -1,0 +1,184 @@
+// Runs the qarnel-tool executable as a player of the command line would: its output lines and
+// its exit codes.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::vector<std::string> lines;  // standard output
+  std::string err;                 // standard error
+};
+
+std::string shellQuoted(const std::string& arg) {
+  std::string out = "'";
+  for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+ToolRun runTool(std::initializer_list<std::string> args) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const std::string tag = std::to_string(::getpid());
+  const auto outPath = dir / ("qarnel_tool_out_" + tag);
+  const auto errPath = dir / ("qarnel_tool_err_" + tag);
+  std::string command = shellQuoted(QARNEL_TOOL_PATH);
+  for (const std::string& a : args) command += " " + shellQuoted(a);
+  command += " >" + shellQuoted(outPath.string()) + " 2>" + shellQuoted(errPath.string());
+  const int status = std::system(command.c_str());
+  ToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream out(slurp(outPath));
+  for (std::string line; std::getline(out, line);) run.lines.push_back(line);
+  run.err = slurp(errPath);
+  std::filesystem::remove(outPath);
+  std::filesystem::remove(errPath);
+  return run;
+}
+
+TEST(QarnelToolPlay, LevelThreeLineByLine) {
+  const ToolRun run = runTool({"play", "3", "13"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> expected = {
+      R"J({"swipe": 0, "moved": false, "won": false, "step": 0, "rows": ["3 . .", ". 2 .", ". . ."], "extras": "", "ops": "1234"})J",
+      R"J({"swipe": 1, "moved": true, "won": false, "step": 1, "rows": ["3 2 .", ". . .", ". . ."], "extras": "", "ops": "1234"})J",
+      R"J({"swipe": 3, "moved": true, "won": true, "step": 2, "rows": ["6 . .", ". . .", ". . ."], "extras": "", "ops": "1234"})J",
+  };
+  EXPECT_EQ(run.lines, expected);
+}
+
+TEST(QarnelToolPlay, ExchangedOperatorsAndTurningChannels) {
+  // Level 126: left and right exchange operators, two Rotation Channels turn after each move.
+  const ToolRun run = runTool({"play", "126", "1441"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> expected = {
+      R"J({"swipe": 0, "moved": false, "won": false, "step": 0, "rows": [". . 2", ". 5 .", "5 . ."], "extras": "RV(b1) RV(b3)", "ops": "1243"})J",
+      R"J({"swipe": 1, "moved": true, "won": false, "step": 1, "rows": [". 5 2", "5 . .", ". . ."], "extras": "RH(b1) RH(b3)", "ops": "1243"})J",
+      R"J({"swipe": 4, "moved": true, "won": false, "step": 2, "rows": [". . 10", ". 5 .", ". . ."], "extras": "RV(b1) RV(b3)", "ops": "1243"})J",
+      R"J({"swipe": 4, "moved": true, "won": false, "step": 3, "rows": [". . 10", ". . 5", ". . ."], "extras": "RH(b1) RH(b3)", "ops": "1243"})J",
+      R"J({"swipe": 1, "moved": true, "won": true, "step": 4, "rows": [". . 15", ". . .", ". . ."], "extras": "RV(b1) RV(b3)", "ops": "1243"})J",
+  };
+  EXPECT_EQ(run.lines, expected);
+}
+
+TEST(QarnelToolPlay, CountdownsFractionsAndSwipesThatMoveNothing) {
+  // Level 83 passes through 1/3; its Countdown Card shows its count only. A right swipe on the
+  // start position of level 2 moves nothing and counts no step.
+  const ToolRun l83 = runTool({"play", "83", "24244"});
+  ASSERT_EQ(l83.lines.size(), 6u) << l83.err;
+  EXPECT_NE(l83.lines[0].find(R"J("rows": [". 6 .", "8 . .", ". 2#2 ."])J"), std::string::npos);
+  EXPECT_NE(l83.lines[4].find(R"J("rows": [". . .", ". . .", ". 8 1/3"])J"), std::string::npos);
+  EXPECT_NE(l83.lines[5].find(R"J("won": true, "step": 5)J"), std::string::npos);
+
+  const ToolRun l2 = runTool({"play", "2", "42"});
+  ASSERT_EQ(l2.lines.size(), 3u);
+  EXPECT_NE(l2.lines[1].find(R"J({"swipe": 4, "moved": false, "won": false, "step": 0,)J"),
+            std::string::npos);
+  EXPECT_NE(l2.lines[2].find(R"J("won": true, "step": 1)J"), std::string::npos);
+}
+
+TEST(QarnelToolPlay, SwipesAfterTheWinAreNotPlayed) {
+  const ToolRun run = runTool({"play", "1", "1111"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines.size(), 2u);
+  EXPECT_NE(run.err.find("not played"), std::string::npos);
+}
+
+TEST(QarnelToolPlay, BoardGivenByHand) {
+  const ToolRun run = runTool(
+      {"play", "--goal", "15", "--rows", "5 . 3|. . .|. . .", "--extras", "A1(c3) RV(b2)", "33"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> expected = {
+      R"J({"swipe": 0, "moved": false, "won": false, "step": 0, "rows": ["5 . 3", ". . .", ". . ."], "extras": "RV(b2) A1(c3)", "ops": "1234"})J",
+      R"J({"swipe": 3, "moved": true, "won": false, "step": 1, "rows": ["5 3 .", ". . .", ". . ."], "extras": "RH(b2) A1(c3)", "ops": "1234"})J",
+      R"J({"swipe": 3, "moved": true, "won": true, "step": 2, "rows": ["15 . .", ". . .", ". . ."], "extras": "RV(b2) A1(c3)", "ops": "1234"})J",
+  };
+  EXPECT_EQ(run.lines, expected);
+
+  const ToolRun fractions = runTool({"play", "--goal", "-1", "--rows", "1/2 . -3/2|. . .|. . .", "4"});
+  ASSERT_EQ(fractions.lines.size(), 2u) << fractions.err;
+  EXPECT_NE(fractions.lines[1].find(R"J("rows": [". 1/2 -3/2",)J"), std::string::npos);
+}
+
+TEST(QarnelToolExitCodes, BadNotationAndBadUsage) {
+  struct Case {
+    std::initializer_list<std::string> args;
+    int exitCode;
+    const char* errPart;
+  };
+  const Case cases[] = {
+      {{"play", "--goal", "5", "--rows", ". . .|. 7q .|. . ."}, 2, "cell b2: unknown suffix \"q\""},
+      {{"play", "--goal", "5", "--rows", ". . .|. . .|. . 2/4"}, 2, "cell c3: fraction"},
+      {{"play", "--goal", "5", "--rows", ". . .|. . ."}, 2, "expected 3 rows"},
+      {{"play", "--goal", "5", "--rows", ". . .|. . .|. . .", "--extras", "V(d4)"}, 2,
+       "no cell \"d4\""},
+      {{"play", "--goal", "5", "--rows", ". . .|. . .|. . .", "--extras", "OX"}, 2,
+       "wait for a start-up action"},
+      {{"play", "--rows", ". . .|. . .|. . ."}, 2, "needs --goal and --rows"},
+      {{"play", "--goal", "x", "--rows", ". . .|. . .|. . ."}, 2, "goal \"x\""},
+      {{"play", "0", "1"}, 2, "no level 0"},
+      {{"play", "161"}, 2, "no level 161"},
+      {{"play", "3", "15"}, 2, "'5' is no swipe"},
+      {{"play"}, 2, "play needs LEVEL"},
+      {{"play", "3", "1", "1"}, 2, "play needs LEVEL"},
+      {{"play", "--colour", "3"}, 2, "unknown option --colour"},
+      {{"solve"}, 2, "solve needs LEVEL or --all"},
+      {{"solve", "3", "--all"}, 2, "solve needs LEVEL or --all"},
+      {{"solve", "--all", "--max-depth", "0"}, 2, "--max-depth"},
+      {{"verify", "extra"}, 2, "verify takes no arguments"},
+      {{"juggle"}, 2, "unknown command \"juggle\""},
+      {{}, 2, "no command given"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runTool(c.args);
+    std::string shown;
+    for (const std::string& a : c.args) shown += a + " ";
+    EXPECT_EQ(run.exitCode, c.exitCode) << shown;
+    EXPECT_NE(run.err.find(c.errPart), std::string::npos) << shown << "-> " << run.err;
+    EXPECT_TRUE(run.lines.empty()) << shown;
+  }
+}
+
+TEST(QarnelToolVerifyAndSolve, TheStoredTableIsSoundAndItsParsOptimal) {
+  const ToolRun verify = runTool({"verify"});
+  EXPECT_EQ(verify.exitCode, 0);
+  ASSERT_FALSE(verify.lines.empty());
+  EXPECT_EQ(verify.lines.back(), "160 of 160 stored solutions win exactly on their last swipe");
+
+  const ToolRun one = runTool({"solve", "12"});
+  EXPECT_EQ(one.exitCode, 0);
+  ASSERT_EQ(one.lines.size(), 1u);
+  EXPECT_EQ(one.lines[0],
+            "level 12: optimum 5, 2 optimal sequences (first 23131), stored par 5 is optimal "
+            "(23131)");
+
+  const ToolRun shallow = runTool({"solve", "70", "--max-depth", "4"});
+  EXPECT_EQ(shallow.exitCode, 1);
+  ASSERT_EQ(shallow.lines.size(), 1u);
+  EXPECT_NE(shallow.lines[0].find("no win within 4 swipes"), std::string::npos);
+
+  const ToolRun all = runTool({"solve", "--all"});
+  EXPECT_EQ(all.exitCode, 0);
+  ASSERT_EQ(all.lines.size(), 161u);
+  EXPECT_TRUE(all.lines.back().starts_with(
+      "160 of 160 levels solved, stored par optimal for 160; "));
+}
+
+}  // namespace
