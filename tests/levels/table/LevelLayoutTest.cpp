@@ -56,7 +56,7 @@ TEST(LevelLayout, EveryLevelReadsBackAsItsTableRows) {
   }
 }
 
-TEST(LevelLayout, SpecialCardsAndBackgrounds) {
+TEST(LevelLayout, CountdownsChannelsAndAreas) {
   const rules::Board l107 = boardOf(107);  // . 6#1 . in the middle, H(a3) H(c1)
   const rules::Card& counting = l107.card(1, 1);
   EXPECT_EQ(counting.getNumber(), 6);
