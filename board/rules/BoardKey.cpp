@@ -4,19 +4,27 @@
 
 namespace rules {
 
-// Layout: one byte columns * 8 + rows, the four operators, then every cell of the grid
+// Layout: a size byte (columns * 8 + rows, plus kPackedOperators), the four operators (one
+// byte of 2-bit fields when all are 1..4, else four varints), then every cell of the grid
 // (columns outer, rows inner): a header byte of flags, then only the fields the flags announce.
-// Integers are zig-zag varints, so small values take one byte: a 3 x 3 level is ~15 bytes.
+// Integers are zig-zag varints and the small attribute groups of levels pack into one byte
+// each, so a 3 x 3 level takes about 15 to 30 bytes.
 namespace {
 
+constexpr uint8_t kPackedOperators = 64;
+
 enum CellFlag : uint8_t {
-  kFraction = 1,     // fenzi, fenmu follow
-  kInteger = 2,      // number follows (a non-zero integer)
+  kFraction = 1,      // fenzi, fenmu follow
+  kInteger = 2,       // number follows (a non-zero integer)
   kBlock = 4,
   kLock = 8,
-  kCardExtras = 16,  // color, run, count follow
-  kBackground = 32,  // BGColor, BGfx, BGgear follow
+  kCardExtras = 16,   // color, run, count follow
+  kBackground = 32,   // BGColor, BGfx, BGgear follow
+  kExtrasPacked = 64, // ... as one byte: color 2 bits, run 4 bits, count 2 bits
+  kBackgroundPacked = 128,  // ... as one byte: BGColor 2 bits, BGfx 2 bits, BGgear 1 bit
 };
+
+bool inRange(int32_t v, int32_t hi) { return v >= 0 && v <= hi; }
 
 void putVarint(std::string& out, int32_t v) {
   uint32_t u = (static_cast<uint32_t>(v) << 1) ^ (v < 0 ? 0xFFFFFFFFu : 0u);
@@ -60,8 +68,17 @@ class Reader {
 void encodeBoard(const Board& board, BoardKey& out) {
   std::string& s = out.bytes;
   s.clear();
-  s.push_back(static_cast<char>(board.columns() * 8 + board.rows()));
-  for (int32_t op : board.operators()) putVarint(s, op);
+  const auto& ops = board.operators();
+  bool smallOps = true;
+  for (int32_t op : ops) smallOps = smallOps && op >= 1 && op <= 4;
+  s.push_back(static_cast<char>(board.columns() * 8 + board.rows() +
+                                (smallOps ? kPackedOperators : 0)));
+  if (smallOps) {
+    s.push_back(static_cast<char>((ops[0] - 1) | (ops[1] - 1) << 2 | (ops[2] - 1) << 4 |
+                                  (ops[3] - 1) << 6));
+  } else {
+    for (int32_t op : ops) putVarint(s, op);
+  }
   for (int c = 0; c < board.columns(); ++c) {
     for (int r = 0; r < board.rows(); ++r) {
       const Card& card = board.card(c, r);
@@ -71,8 +88,16 @@ void encodeBoard(const Board& board, BoardKey& out) {
       else if (card.rawNumber() != 0) flags |= kInteger;
       if (card.getBlock()) flags |= kBlock;
       if (card.getLock()) flags |= kLock;
-      if (card.getColor() != 0 || card.getRun() != 0 || card.getCount() != 0) flags |= kCardExtras;
-      if (bg.getBGColor() != 0 || bg.getBGfx() != 0 || bg.rawBGgear() != 0) flags |= kBackground;
+      const int32_t color = card.getColor(), run = card.getRun(), count = card.getCount();
+      const int32_t area = bg.getBGColor(), fx = bg.getBGfx(), gear = bg.rawBGgear();
+      if (color != 0 || run != 0 || count != 0) {
+        flags |= kCardExtras;
+        if (inRange(color, 3) && inRange(run, 15) && inRange(count, 3)) flags |= kExtrasPacked;
+      }
+      if (area != 0 || fx != 0 || gear != 0) {
+        flags |= kBackground;
+        if (inRange(area, 3) && inRange(fx, 3) && inRange(gear, 1)) flags |= kBackgroundPacked;
+      }
       s.push_back(static_cast<char>(flags));
       if (flags & kFraction) {
         putVarint(s, card.getFenzi());
@@ -80,15 +105,19 @@ void encodeBoard(const Board& board, BoardKey& out) {
       } else if (flags & kInteger) {
         putVarint(s, card.rawNumber());
       }
-      if (flags & kCardExtras) {
-        putVarint(s, card.getColor());
-        putVarint(s, card.getRun());
-        putVarint(s, card.getCount());
+      if (flags & kExtrasPacked) {
+        s.push_back(static_cast<char>(color | run << 2 | count << 6));
+      } else if (flags & kCardExtras) {
+        putVarint(s, color);
+        putVarint(s, run);
+        putVarint(s, count);
       }
-      if (flags & kBackground) {
-        putVarint(s, bg.getBGColor());
-        putVarint(s, bg.getBGfx());
-        putVarint(s, bg.rawBGgear());
+      if (flags & kBackgroundPacked) {
+        s.push_back(static_cast<char>(area | fx << 2 | gear << 4));
+      } else if (flags & kBackground) {
+        putVarint(s, area);
+        putVarint(s, fx);
+        putVarint(s, gear);
       }
     }
   }
@@ -105,16 +134,28 @@ bool decodeBoard(const BoardKey& key, Board& out) {
   uint8_t size = 0;
   if (!in.byte(size)) return false;
   Board board;
-  if (!board.reset(size / 8, size % 8)) return false;
-  for (int d = kUp; d <= kRight; ++d) {
-    int32_t op = 0;
-    if (!in.varint(op)) return false;
-    board.setOperator(d, op);
+  if (size >= 2 * kPackedOperators || !board.reset((size % kPackedOperators) / 8, size % 8)) {
+    return false;
+  }
+  if (size & kPackedOperators) {
+    uint8_t packed = 0;
+    if (!in.byte(packed)) return false;
+    for (int d = kUp; d <= kRight; ++d) board.setOperator(d, ((packed >> (2 * (d - 1))) & 3) + 1);
+  } else {
+    for (int d = kUp; d <= kRight; ++d) {
+      int32_t op = 0;
+      if (!in.varint(op)) return false;
+      board.setOperator(d, op);
+    }
   }
   for (int c = 0; c < board.columns(); ++c) {
     for (int r = 0; r < board.rows(); ++r) {
       uint8_t flags = 0;
-      if (!in.byte(flags) || flags >= 64 || ((flags & kFraction) && (flags & kInteger))) return false;
+      if (!in.byte(flags) || ((flags & kFraction) && (flags & kInteger))) return false;
+      if (((flags & kExtrasPacked) && !(flags & kCardExtras)) ||
+          ((flags & kBackgroundPacked) && !(flags & kBackground))) {
+        return false;
+      }
       Card& card = board.card(c, r);
       Card& bg = board.background(c, r);
       int32_t a = 0, b = 0, e = 0;
@@ -129,7 +170,13 @@ bool decodeBoard(const BoardKey& key, Board& out) {
         if (!in.varint(a) || a == 0) return false;
         card.setNumber(a);
       }
-      if (flags & kCardExtras) {
+      uint8_t packed = 0;
+      if (flags & kExtrasPacked) {
+        if (!in.byte(packed)) return false;
+        card.setColor(packed & 3);
+        card.setRun((packed >> 2) & 15);
+        card.setCount(packed >> 6);
+      } else if (flags & kCardExtras) {
         if (!in.varint(a) || !in.varint(b) || !in.varint(e)) return false;
         card.setColor(a);
         card.setRun(b);
@@ -137,7 +184,11 @@ bool decodeBoard(const BoardKey& key, Board& out) {
       }
       card.setBlock((flags & kBlock) != 0);
       card.setLock((flags & kLock) != 0);
-      if (flags & kBackground) {
+      if (flags & kBackgroundPacked) {
+        if (!in.byte(packed) || packed >= 32) return false;
+        bg.setBGColor(packed & 3);
+        bg.setBGfx((packed >> 2) & 3, packed >> 4);
+      } else if (flags & kBackground) {
         if (!in.varint(a) || !in.varint(b) || !in.varint(e)) return false;
         bg.setBGColor(a);
         bg.setBGfx(b, e);
