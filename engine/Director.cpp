@@ -47,7 +47,7 @@ struct Director::Impl {
   bool animating = true;
   bool displayStats = false;
   bool ending = false;
-  bool inFrame = false;
+  bool drawing = false;
   unsigned long long frames = 0;
   double totalTime = 0;
 
@@ -60,6 +60,7 @@ struct Director::Impl {
   void updateProjection();
   void handleAppEvent(AppEvent e);
   void dispatchTouches(const std::vector<TouchInput>& touches, Director& d);
+  void drawScene();
   void runCaptures();
 };
 
@@ -148,6 +149,14 @@ Vec2 Director::frameToDesign(Vec2 p) const {
   return {(p.x - impl_->offset.x) / impl_->scale, (yUp - impl_->offset.y) / impl_->scale};
 }
 
+Vec2 Director::designToFrame(Vec2 d) const {
+  const float yUp = d.y * impl_->scale + impl_->offset.y;
+  return {d.x * impl_->scale + impl_->offset.x, impl_->backend.frameSize().height - yUp};
+}
+
+float Director::getDesignScale() const { return impl_->scale; }
+Vec2 Director::getDesignOffset() const { return impl_->offset; }
+
 // --- Frame loop ---
 
 void Director::setAnimationInterval(double seconds) {
@@ -188,25 +197,15 @@ void Director::mainLoop(float dt) {
   Impl& m = *impl_;
   const InputBatch input = m.backend.pollInput();
   for (AppEvent e : input.appEvents) m.handleAppEvent(e);
-  if (!m.animating) {
-    m.runCaptures();
-    return;
-  }
+  if (!m.animating) return;
   // The scene stays alive for the whole frame, whatever the call-backs do.
   const Ptr<Scene> scene = m.scene;
-  m.inFrame = true;
   m.dispatchTouches(input.touches, *this);
   if (m.animating) {
     m.scheduler.update(dt);
     m.actionManager.update(dt * m.scheduler.getTimeScale());
   }
-  m.backend.beginFrame(m.scale, m.scale, m.offset);
-  if (m.scene) {
-    Node::DrawContext ctx(m.backend);
-    m.scene->visit(ctx, Affine{}, kWhite, 255);
-  }
-  m.backend.endFrame();
-  m.inFrame = false;
+  m.drawScene();
   ++m.frames;
   m.totalTime += static_cast<double>(dt);
   m.runCaptures();
@@ -237,11 +236,28 @@ bool Director::isEnding() const { return impl_->ending; }
 
 // --- Screen capture ---
 
-void Director::captureScreen(const std::filesystem::path& png, CaptureCallback done) {
+CaptureResult Director::captureScreen(const std::filesystem::path& png, CaptureCallback done) {
   const std::filesystem::path full =
       png.is_absolute() ? png : impl_->backend.writableFolder() / png;
-  impl_->captures.push_back({full, std::move(done)});
-  if (!impl_->inFrame) impl_->runCaptures();
+  if (impl_->drawing) {
+    impl_->captures.push_back({full, std::move(done)});
+    return CaptureResult::Ok;  // reported to `done` after the frame
+  }
+  impl_->drawScene();
+  const CaptureResult r = impl_->backend.capture(full);
+  if (done) done(r, full);
+  return r;
+}
+
+void Director::Impl::drawScene() {
+  drawing = true;
+  backend.beginFrame(scale, scale, offset);
+  if (scene) {
+    Node::DrawContext ctx(backend);
+    scene->visit(ctx, Affine{}, kWhite, 255);
+  }
+  backend.endFrame();
+  drawing = false;
 }
 
 void Director::Impl::runCaptures() {

@@ -64,6 +64,11 @@ class Director {
   float getContentScaleFactor() const;
   // Frame point (pixels, y down) -> design point (y up), through the current policy.
   Vec2 frameToDesign(Vec2 framePoint) const;
+  Vec2 designToFrame(Vec2 designPoint) const;  // the inverse
+  // The design area's scale and the frame position (y up from the bottom edge) of the design
+  // origin, as handed to Backend::beginFrame.
+  float getDesignScale() const;
+  Vec2 getDesignOffset() const;
 
   // --- Frame loop ---
   void setAnimationInterval(double seconds);  // 1/60 by default
@@ -85,11 +90,12 @@ class Director {
   bool isEnding() const;
 
   // --- Screen capture ---
-  // Saves the frame being built now as a PNG once it has been drawn (at the end of this frame's
-  // mainLoop; at once when no frame is running). A relative path is taken inside the backend's
-  // writable folder. `done` (may be empty) gets the result and the full path.
+  // Draws the running scene as it stands now and saves that picture as a PNG (through
+  // Backend::capture). A relative path is taken inside the backend's writable folder. `done`
+  // (may be empty) gets the result and the full path once the file is written or refused.
+  // Called from a draw hook, the capture waits until the frame's drawing has finished.
   using CaptureCallback = std::function<void(CaptureResult, const std::filesystem::path&)>;
-  void captureScreen(const std::filesystem::path& png, CaptureCallback done = {});
+  CaptureResult captureScreen(const std::filesystem::path& png, CaptureCallback done = {});
 
   // --- Scene ---
   void runWithScene(const Ptr<Scene>& scene);

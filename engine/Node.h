@@ -34,8 +34,10 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual bool init() { return true; }
 
   // --- Children. Drawing order: ascending z-order, then order of insertion. ---
+  // addChild(child, zOrder) is the one overridable form (a scroll view adds to its container);
+  // the other forms call it.
   void addChild(const Ptr<Node>& child);
-  void addChild(const Ptr<Node>& child, int zOrder);
+  virtual void addChild(const Ptr<Node>& child, int zOrder);
   void addChild(const Ptr<Node>& child, int zOrder, int tag);
   void addChild(const Ptr<Node>& child, int zOrder, std::string_view name);
   void removeChild(Node* child, bool cleanup = true);

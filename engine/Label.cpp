@@ -1,0 +1,117 @@
+#include "engine/Label.h"
+
+#include <cstdio>
+#include <set>
+
+#include "engine/Director.h"
+#include "engine/FileLocator.h"
+#include "engine/Sprite.h"
+
+namespace qe {
+
+namespace {
+
+// The full path of a font, or the name as given (the backend then falls back and we say so).
+std::string resolveFont(const std::string& name) {
+  Director* director = Director::getInstance();
+  if (!director || name.empty()) return name;
+  if (auto path = director->getFileLocator().locate(name)) return *path;
+  static std::set<std::string> reported;
+  if (reported.insert(name).second) {
+    std::fprintf(stderr, "qarnel: font \"%s\" was not found\n", name.c_str());
+  }
+  return name;
+}
+
+}  // namespace
+
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
+Label::~Label() {
+  if (image_.id == kNoTexture) return;
+  if (Director* director = Director::getInstance()) director->backend().releaseTexture(image_.id);
+}
+
+Ptr<Label> Label::createWithTTF(std::string_view text, std::string_view fontFile, float fontSize,
+                                Size dimensions, HAlign hAlign, VAlign vAlign) {
+  if (!Director::getInstance()) return nullptr;
+  Ptr<Label> label(new Label());
+  if (!label->init()) return nullptr;
+  label->text_ = std::string(text);
+  label->fontName_ = std::string(fontFile);
+  label->style_.fontFile = resolveFont(label->fontName_);
+  label->style_.fontSize = fontSize;
+  label->style_.area = dimensions;
+  label->style_.hAlign = hAlign;
+  label->style_.vAlign = vAlign;
+  label->render();
+  return label;
+}
+
+void Label::render() {
+  if (rendered_ && renderedText_ == text_ && renderedStyle_ == style_) return;
+  Director* director = Director::getInstance();
+  if (!director) return;
+  Backend& backend = director->backend();
+  if (image_.id != kNoTexture) backend.releaseTexture(image_.id);
+  image_ = backend.renderText(text_, style_);
+  renderedText_ = text_;
+  renderedStyle_ = style_;
+  rendered_ = true;
+  ++renderCount_;
+  Node::setContentSize(image_.size);
+}
+
+void Label::setString(std::string_view text) {
+  text_ = std::string(text);
+  render();
+}
+
+void Label::setFontFile(std::string_view fontFile) {
+  if (fontFile == fontName_) return;
+  fontName_ = std::string(fontFile);
+  style_.fontFile = resolveFont(fontName_);
+  render();
+}
+
+void Label::setFontSize(float size) {
+  style_.fontSize = size;
+  render();
+}
+
+void Label::setTextColor(Color4B color) {
+  style_.color = {color.r, color.g, color.b};
+  textAlpha_ = color.a;
+  render();
+}
+
+Color4B Label::getTextColor() const {
+  return {style_.color.r, style_.color.g, style_.color.b, textAlpha_};
+}
+
+void Label::setDimensions(float width, float height) {
+  style_.area = {width, height};
+  render();
+}
+
+void Label::setAlignment(HAlign h, VAlign v) {
+  style_.hAlign = h;
+  style_.vAlign = v;
+  render();
+}
+
+void Label::setHorizontalAlignment(HAlign h) { setAlignment(h, style_.vAlign); }
+void Label::setVerticalAlignment(VAlign v) { setAlignment(style_.hAlign, v); }
+
+void Label::setLineHeight(float height) {
+  style_.lineHeight = height;
+  render();
+}
+
+void Label::draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity) {
+  if (image_.id == kNoTexture) return;
+  const auto alpha = static_cast<std::uint8_t>((static_cast<unsigned>(opacity) * textAlpha_ + 127u) / 255u);
+  drawTexturedRect(ctx, image_.id, world, image_.size, {color.r, color.g, color.b, alpha});
+}
+
+}  // namespace qe

@@ -1,0 +1,233 @@
+#include "engine/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/DrawContext.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Scheduler.h"
+
+namespace qe {
+
+namespace {
+constexpr const char* kSlideKey = "qe.ScrollView.slide";
+}
+
+Ptr<ScrollView> ScrollView::create(Size viewSize, const Ptr<Node>& container) {
+  Ptr<ScrollView> view(new ScrollView());
+  return view->initWithView(viewSize, container) ? view : nullptr;
+}
+
+bool ScrollView::initWithView(Size viewSize, const Ptr<Node>& container) {
+  if (!init()) return false;
+  viewSize_ = viewSize;
+  Node::setContentSize(viewSize);
+  setContainer(container ? container : Node::create());
+
+  listener_ = EventListenerTouchOneByOne::create();
+  listener_->setSwallowTouches(true);
+  std::weak_ptr<Node> weak = weak_from_this();
+  ScrollView* self = this;
+  listener_->onTouchBegan = [self, weak](Touch* t, Event*) {
+    const auto keep = weak.lock();
+    return keep && self->onTouchBegan(t);
+  };
+  listener_->onTouchMoved = [self, weak](Touch* t, Event*) {
+    if (const auto keep = weak.lock()) self->onTouchMoved(t);
+  };
+  listener_->onTouchEnded = [self, weak](Touch*, Event*) {
+    if (const auto keep = weak.lock()) self->onTouchEnded();
+  };
+  listener_->onTouchCancelled = listener_->onTouchEnded;
+  return true;
+}
+
+void ScrollView::registerListener() {
+  Director* d = Director::getInstance();
+  if (d && listener_ && !listener_->isRegistered()) {
+    d->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+  }
+}
+
+void ScrollView::onEnter() {
+  Node::onEnter();
+  registerListener();
+}
+
+void ScrollView::setViewSize(Size size) {
+  viewSize_ = size;
+  Node::setContentSize(size);
+}
+
+void ScrollView::setContainer(const Ptr<Node>& container) {
+  if (!container || container == container_) return;
+  if (container_) Node::removeChild(container_.get(), true);
+  container_ = container;
+  container_->setAnchorPoint({0, 0});
+  container_->setPosition(0, 0);
+  Node::addChild(container_, 0);
+}
+
+void ScrollView::addChild(const Ptr<Node>& child, int zOrder) {
+  if (child == container_ || !container_) {
+    Node::addChild(child, zOrder);
+  } else {
+    container_->addChild(child, zOrder);
+  }
+}
+
+void ScrollView::setContentSize(Size size) {
+  if (container_) container_->setContentSize(size);
+}
+
+Size ScrollView::getContainerSize() const {
+  return container_ ? container_->getContentSize() : Size{};
+}
+
+void ScrollView::setTouchEnabled(bool enabled) {
+  touchEnabled_ = enabled;
+  if (!enabled) {
+    tracking_ = false;
+    dragging_ = false;
+  }
+}
+
+Vec2 ScrollView::getContentOffset() const {
+  return container_ ? container_->getPosition() : Vec2{};
+}
+
+Vec2 ScrollView::minContainerOffset() const {
+  if (!container_) return {};
+  const Size c = container_->getContentSize();
+  return {viewSize_.width - c.width * container_->getScaleX(),
+          viewSize_.height - c.height * container_->getScaleY()};
+}
+
+Vec2 ScrollView::maxContainerOffset() const { return {0, 0}; }
+
+Vec2 ScrollView::clampOffset(Vec2 o) const {
+  // Content shorter than the view stays against the view's top (or left) edge.
+  const Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
+  return {std::max(std::min(o.x, hi.x), lo.x), std::max(std::min(o.y, hi.y), lo.y)};
+}
+
+void ScrollView::moveContainer(Vec2 offset) {
+  if (!container_) return;
+  container_->setPosition(offset);
+  if (delegate_) delegate_->scrollViewDidScroll(this);
+}
+
+void ScrollView::setContentOffset(Vec2 offset, bool animated) {
+  if (!bounceable_) offset = clampOffset(offset);
+  if (animated) {
+    startSlide(offset);
+  } else {
+    stopSlide();
+    moveContainer(offset);
+  }
+}
+
+bool ScrollView::onTouchBegan(Touch* touch) {
+  if (!touchEnabled_ || tracking_ || !isVisibleInTree()) return false;
+  const Vec2 local = convertToNodeSpace(touch->getLocation());
+  if (!Rect(0, 0, viewSize_.width, viewSize_.height).containsPoint(local)) return false;
+  stopSlide();
+  tracking_ = true;
+  dragging_ = false;
+  touchMoved_ = false;
+  touchId_ = touch->getID();
+  return true;
+}
+
+void ScrollView::onTouchMoved(Touch* touch) {
+  if (!tracking_ || touch->getID() != touchId_ || direction_ == Direction::None) return;
+  const bool alongX = direction_ != Direction::Vertical;
+  const bool alongY = direction_ != Direction::Horizontal;
+  if (!dragging_) {
+    const Vec2 moved = convertToNodeSpace(touch->getLocation()) -
+                       convertToNodeSpace(touch->getStartLocation());
+    const float along = std::max(alongX ? std::fabs(moved.x) : 0.0f, alongY ? std::fabs(moved.y) : 0.0f);
+    if (along <= kDragThreshold) return;
+    dragging_ = true;
+    touchMoved_ = true;
+    // From now on the finger scrolls: a button it started on must not fire.
+    if (Director* d = Director::getInstance()) {
+      d->getEventDispatcher().cancelTouchForOthers(touch, listener_.get());
+    }
+  }
+  Vec2 delta = convertToNodeSpace(touch->getLocation()) -
+               convertToNodeSpace(touch->getPreviousLocation());
+  if (!alongX) delta.x = 0;
+  if (!alongY) delta.y = 0;
+  const Vec2 current = getContentOffset();
+  Vec2 next = current + delta;
+  if (bounceable_) {
+    // Past an end the content follows the finger at half speed.
+    if (clampOffset(next) != next) next = current + delta * 0.5f;
+  } else {
+    next = clampOffset(next);
+  }
+  if (next != current) moveContainer(next);
+}
+
+void ScrollView::onTouchEnded() {
+  if (!tracking_) return;
+  tracking_ = false;
+  dragging_ = false;
+  const Vec2 current = getContentOffset();
+  const Vec2 inRange = clampOffset(current);
+  if (inRange != current) startSlide(inRange);
+}
+
+void ScrollView::startSlide(Vec2 target) {
+  Director* d = Director::getInstance();
+  if (!d) {
+    moveContainer(target);
+    return;
+  }
+  sliding_ = true;
+  slideFrom_ = getContentOffset();
+  slideTo_ = target;
+  slideElapsed_ = 0;
+  d->getScheduler().schedule(
+      [this](float dt) {
+        slideElapsed_ += dt;
+        const float t = std::min(1.0f, slideElapsed_ / kBounceSeconds);
+        const float eased = 1 - (1 - t) * (1 - t);
+        moveContainer(slideFrom_ + (slideTo_ - slideFrom_) * eased);
+        if (t >= 1) stopSlide();
+      },
+      this, 0, Scheduler::kRepeatForever, 0, isPaused() || !isRunning(), kSlideKey);
+}
+
+void ScrollView::stopSlide() {
+  if (!sliding_) return;
+  sliding_ = false;
+  if (Director* d = Director::getInstance()) d->getScheduler().unschedule(kSlideKey, this);
+}
+
+void ScrollView::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
+                       std::uint8_t parentOpacity) {
+  if (!isVisible()) return;
+  if (!clipping_) {
+    Node::visit(ctx, parentWorld, parentColor, parentOpacity);
+    return;
+  }
+  const Affine world = parentWorld * getNodeToParentTransform();
+  const Vec2 c[4] = {world.apply({0, 0}), world.apply({viewSize_.width, 0}),
+                     world.apply({viewSize_.width, viewSize_.height}),
+                     world.apply({0, viewSize_.height})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  ctx.pushClip({x0, y0, x1 - x0, y1 - y0});
+  Node::visit(ctx, parentWorld, parentColor, parentOpacity);
+  ctx.popClip();
+}
+
+}  // namespace qe

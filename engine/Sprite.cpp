@@ -1,0 +1,69 @@
+#include "engine/Sprite.h"
+
+#include <utility>
+
+#include "engine/Director.h"
+#include "engine/DrawContext.h"
+#include "engine/TextureCache.h"
+
+namespace qe {
+
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+
+Ptr<Sprite> Sprite::create() { return makeNode<Sprite>(); }
+
+Ptr<Sprite> Sprite::create(std::string_view file) {
+  Ptr<Sprite> sprite(new Sprite());
+  return sprite->initWithFile(file) ? sprite : nullptr;
+}
+
+bool Sprite::initWithFile(std::string_view file) {
+  if (!init()) return false;
+  setTexture(file);
+  return true;
+}
+
+void Sprite::setTexture(std::string_view file) {
+  Director* director = Director::getInstance();
+  if (!director || file.empty()) return;
+  const Texture* texture = director->getTextureCache().addImage(file);
+  textureName_ = texture->name;
+  texture_ = texture->info;
+  if (!sizeSetByGame_) {
+    const float f = director->getContentScaleFactor();
+    Node::setContentSize({static_cast<float>(texture_.width) / f,
+                          static_cast<float>(texture_.height) / f});
+  }
+}
+
+void Sprite::setContentSize(Size size) {
+  sizeSetByGame_ = true;
+  Node::setContentSize(size);
+}
+
+void Sprite::draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity) {
+  if (texture_.id == kNoTexture) return;
+  drawTexturedRect(ctx, texture_.id, world, getContentSize(), {color.r, color.g, color.b, opacity},
+                   flippedX_, flippedY_);
+}
+
+void drawTexturedRect(Node::DrawContext& ctx, TextureId texture, const Affine& world, Size size,
+                      Color4B tint, bool flipX, bool flipY) {
+  if (tint.a == 0 || size.width <= 0 || size.height <= 0) return;
+  Quad q;
+  q.corners[0] = world.apply({0, 0});
+  q.corners[1] = world.apply({size.width, 0});
+  q.corners[2] = world.apply({size.width, size.height});
+  q.corners[3] = world.apply({0, size.height});
+  if (flipX) {
+    std::swap(q.uv[0], q.uv[1]);
+    std::swap(q.uv[2], q.uv[3]);
+  }
+  if (flipY) {
+    std::swap(q.uv[0], q.uv[3]);
+    std::swap(q.uv[1], q.uv[2]);
+  }
+  ctx.backend.drawQuad(texture, q, tint);
+}
+
+}  // namespace qe

@@ -1,0 +1,238 @@
+#include "engine/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/headless/ImageSize.h"
+
+namespace qe {
+
+namespace {
+
+std::string bareName(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+Rect boundsOf(const Vec2 (&c)[4]) {
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+  const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+Rect HeadlessBackend::DrawnQuad::bounds() const { return boundsOf(corners); }
+
+Vec2 HeadlessBackend::DrawnQuad::center() const {
+  return {(corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4,
+          (corners[0].y + corners[1].y + corners[2].y + corners[3].y) / 4};
+}
+
+HeadlessBackend::HeadlessBackend() : HeadlessBackend(Config{}) {}
+
+HeadlessBackend::HeadlessBackend(Config config) : config_(std::move(config)) {
+  if (config_.resourceFolders.empty()) {
+    if (const char* src = std::getenv("QARNEL_SOURCE_DIR")) {
+      config_.resourceFolders.push_back(std::filesystem::path(src) / "assets");
+    }
+  }
+  if (config_.writableFolder.empty()) {
+    std::error_code ec;
+    config_.writableFolder = std::filesystem::temp_directory_path(ec) / "qarnel-headless";
+  }
+}
+
+// --- Time and input ---
+
+double HeadlessBackend::now() const {
+  return static_cast<double>(frame_) / kFramesPerSecond;
+}
+
+void HeadlessBackend::waitForNextFrame(double) { ++frame_; }
+
+InputBatch HeadlessBackend::pollInput() {
+  InputBatch batch = std::move(pending_);
+  pending_ = {};
+  return batch;
+}
+
+// --- Drawing ---
+
+void HeadlessBackend::beginFrame(float scaleX, float, Vec2 offset) {
+  scale_ = scaleX > 0 ? scaleX : 1;
+  offset_ = offset;
+  clips_.clear();
+  building_.clear();
+}
+
+TextureInfo HeadlessBackend::loadTexture(const std::string& fullPath) {
+  TextureInfo info;
+  info.id = nextTexture_++;
+  const auto size = headless::readImageSize(fullPath);
+  if (size) {
+    info.width = size->width;
+    info.height = size->height;
+  } else {
+    info.width = info.height = kPlaceholderSize;
+    info.placeholder = true;
+  }
+  textures_[info.id] = {bareName(fullPath), {}};
+  texturesLoaded_.push_back(bareName(fullPath));
+  return info;
+}
+
+void HeadlessBackend::releaseTexture(TextureId id) {
+  textures_.erase(id);
+  texts_.erase(id);
+}
+
+TextImage HeadlessBackend::renderText(std::string_view utf8, const TextStyle& style) {
+  ++renderTextCount_;
+  TextRecord record{std::string(utf8), style, headless::layoutText(utf8, style)};
+  TextImage image;
+  image.id = nextTexture_++;
+  image.size = record.layout.size;
+  textures_[image.id] = {{}, record.text};
+  texts_[image.id] = std::move(record);
+  return image;
+}
+
+void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
+  DrawnQuad q;
+  q.texture = texture;
+  if (auto it = textures_.find(texture); it != textures_.end()) {
+    q.textureName = it->second.name;
+    q.text = it->second.text;
+  }
+  std::copy(std::begin(quad.corners), std::end(quad.corners), std::begin(q.corners));
+  q.tint = tint;
+  const Rect b = boundsOf(q.corners);
+  // The frame in design units.
+  const Size f = config_.frameSize;
+  const Rect screen{-offset_.x / scale_, -offset_.y / scale_, f.width / scale_, f.height / scale_};
+  q.onScreen = overlaps(b, screen);
+  if (!clips_.empty()) q.clipped = !overlaps(b, clips_.back());
+  building_.push_back(std::move(q));
+}
+
+void HeadlessBackend::pushClip(const Rect& r) {
+  clips_.push_back(clips_.empty() ? r : intersect(clips_.back(), r));
+}
+
+void HeadlessBackend::popClip() {
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+void HeadlessBackend::endFrame() {
+  lastFrame_ = std::move(building_);
+  building_.clear();
+  ++framesDrawn_;
+}
+
+CaptureResult HeadlessBackend::capture(const std::filesystem::path&) {
+  // There are no pixels here; say so and leave the file system alone.
+  ++captureCount_;
+  return CaptureResult::Unsupported;
+}
+
+// --- Audio ---
+
+void HeadlessBackend::preloadMusic(const std::string& file) { preloaded_.push_back(bareName(file)); }
+
+void HeadlessBackend::playMusic(const std::string& file, bool loop) {
+  music_ = bareName(file);
+  musicLoop_ = loop;
+  sounds_.push_back({SoundKind::Music, music_, file, now(), frame_, musicVolume_, loop});
+}
+
+void HeadlessBackend::stopMusic() {
+  music_.clear();
+  musicLoop_ = false;
+}
+
+void HeadlessBackend::setMusicVolume(float volume) { musicVolume_ = volume; }
+
+void HeadlessBackend::preloadEffect(const std::string& file) {
+  preloaded_.push_back(bareName(file));
+}
+
+void HeadlessBackend::playEffect(const std::string& file) {
+  sounds_.push_back({SoundKind::Effect, bareName(file), file, now(), frame_, effectsVolume_, false});
+}
+
+void HeadlessBackend::setEffectsVolume(float volume) { effectsVolume_ = volume; }
+
+// --- Files ---
+
+std::vector<std::filesystem::path> HeadlessBackend::resourceFolders() const {
+  return config_.resourceFolders;
+}
+
+std::filesystem::path HeadlessBackend::writableFolder() const { return config_.writableFolder; }
+
+// --- Queries ---
+
+std::vector<HeadlessBackend::Sound> HeadlessBackend::soundsSince(double time) const {
+  std::vector<Sound> out;
+  for (const Sound& s : sounds_) {
+    if (s.time >= time - 1e-9) out.push_back(s);
+  }
+  return out;
+}
+
+std::vector<std::string> HeadlessBackend::effectsSince(double time) const {
+  std::vector<std::string> out;
+  for (const Sound& s : soundsSince(time)) {
+    if (s.kind == SoundKind::Effect) out.push_back(s.file);
+  }
+  return out;
+}
+
+std::vector<HeadlessBackend::DrawnQuad> HeadlessBackend::visibleQuadsWithTexture(
+    const std::string& name) const {
+  std::vector<DrawnQuad> out;
+  for (const DrawnQuad& q : lastFrame_) {
+    if (q.textureName == name && q.visible()) out.push_back(q);
+  }
+  return out;
+}
+
+std::vector<std::string> HeadlessBackend::visibleTexts() const {
+  std::vector<std::string> out;
+  for (const DrawnQuad& q : lastFrame_) {
+    if (!q.text.empty() && q.visible()) out.push_back(q.text);
+  }
+  return out;
+}
+
+bool HeadlessBackend::isTextVisible(const std::string& text) const {
+  const auto texts = visibleTexts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string HeadlessBackend::textureName(TextureId id) const {
+  const auto it = textures_.find(id);
+  return it == textures_.end() ? std::string() : it->second.name;
+}
+
+const HeadlessBackend::TextRecord* HeadlessBackend::textRecord(TextureId id) const {
+  const auto it = texts_.find(id);
+  return it == texts_.end() ? nullptr : &it->second;
+}
+
+}  // namespace qe

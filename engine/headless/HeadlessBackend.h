@@ -1,0 +1,151 @@
+#pragma once
+// The deterministic backend used by tests: no display and no sound device. Time is virtual and
+// moves in exact 1/60 s frames; every sound played, every quad drawn (per frame), every texture
+// loaded and every text rendered is recorded so tests can ask what the player saw and heard.
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/headless/TextMetrics.h"
+
+namespace qe {
+
+class HeadlessBackend : public Backend {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr int kPlaceholderSize = 64;  // pixels of the stand-in for a missing image
+
+  struct Config {
+    Size frameSize{1080, 1920};
+    // Searched for resources; empty: $QARNEL_SOURCE_DIR/assets when that is set.
+    std::vector<std::filesystem::path> resourceFolders;
+    // Empty: a "qarnel-headless" folder in the system's temporary folder (not created here).
+    std::filesystem::path writableFolder;
+  };
+
+  enum class SoundKind { Music, Effect };
+  struct Sound {
+    SoundKind kind = SoundKind::Effect;
+    std::string file;  // bare file name ("pop.mp3")
+    std::string path;  // as the engine passed it
+    double time = 0;   // virtual seconds
+    unsigned long long frame = 0;
+    float volume = 1;  // music or effects volume at that moment
+    bool loop = false;
+  };
+
+  struct DrawnQuad {
+    TextureId texture = kNoTexture;
+    std::string textureName;  // bare file name; empty for text
+    std::string text;         // the text of a rendered label; empty for images
+    Vec2 corners[4];          // design space: bottom-left, bottom-right, top-right, top-left
+    Color4B tint;
+    bool clipped = false;     // nothing of it lies inside the clip in force
+    bool onScreen = true;     // some of it lies inside the frame
+    Rect bounds() const;
+    Vec2 center() const;
+    // Drawn so that the player can see some of it.
+    bool visible() const { return onScreen && !clipped && tint.a > 0; }
+  };
+
+  struct TextRecord {
+    std::string text;
+    TextStyle style;
+    headless::TextLayout layout;
+  };
+
+  HeadlessBackend();
+  explicit HeadlessBackend(Config config);
+
+  // --- Backend ---
+  Size frameSize() const override { return config_.frameSize; }
+  double now() const override;
+  void waitForNextFrame(double interval) override;
+  InputBatch pollInput() override;
+  void beginFrame(float scaleX, float scaleY, Vec2 offset) override;
+  TextureInfo loadTexture(const std::string& fullPath) override;
+  void releaseTexture(TextureId id) override;
+  TextImage renderText(std::string_view utf8, const TextStyle& style) override;
+  void drawQuad(TextureId texture, const Quad& quad, Color4B tint) override;
+  void pushClip(const Rect& designRect) override;
+  void popClip() override;
+  void endFrame() override;
+  CaptureResult capture(const std::filesystem::path& png) override;
+  void preloadMusic(const std::string& file) override;
+  void playMusic(const std::string& file, bool loop) override;
+  void stopMusic() override;
+  void setMusicVolume(float volume) override;
+  void preloadEffect(const std::string& file) override;
+  void playEffect(const std::string& file) override;
+  void setEffectsVolume(float volume) override;
+  std::vector<std::filesystem::path> resourceFolders() const override;
+  std::filesystem::path writableFolder() const override;
+
+  // --- Driving it ---
+  void setFrameSize(Size size) { config_.frameSize = size; }
+  void advanceFrames(unsigned long long frames) { frame_ += frames; }
+  unsigned long long frameCount() const { return frame_; }
+  void queueTouch(const TouchInput& t) { pending_.touches.push_back(t); }
+  void queueAppEvent(AppEvent e) { pending_.appEvents.push_back(e); }
+
+  // --- What happened ---
+  const std::vector<Sound>& sounds() const { return sounds_; }
+  std::vector<Sound> soundsSince(double time) const;  // played at or after `time`
+  std::vector<std::string> effectsSince(double time) const;  // file names, in order
+  const std::string& currentMusic() const { return music_; }  // bare name; empty when stopped
+  bool musicLooping() const { return musicLoop_; }
+  float musicVolume() const { return musicVolume_; }
+  float effectsVolume() const { return effectsVolume_; }
+  const std::vector<std::string>& preloaded() const { return preloaded_; }
+
+  // The quads of the last finished frame, in drawing order.
+  const std::vector<DrawnQuad>& lastFrame() const { return lastFrame_; }
+  unsigned long long framesDrawn() const { return framesDrawn_; }
+  std::vector<DrawnQuad> visibleQuadsWithTexture(const std::string& name) const;
+  std::vector<std::string> visibleTexts() const;  // label texts seen in the last frame
+  bool isTextVisible(const std::string& text) const;
+  // Loads asked for, in order (bare names; a name appears again after a release).
+  const std::vector<std::string>& texturesLoaded() const { return texturesLoaded_; }
+  std::string textureName(TextureId id) const;
+  std::size_t liveTextureCount() const { return textures_.size(); }
+  std::size_t renderTextCount() const { return renderTextCount_; }
+  const TextRecord* textRecord(TextureId id) const;
+  std::size_t captureCount() const { return captureCount_; }
+
+ private:
+  struct TextureEntry {
+    std::string name;
+    std::string text;  // non-empty for rendered text
+  };
+
+  Config config_;
+  unsigned long long frame_ = 0;
+  InputBatch pending_;
+
+  float scale_ = 1;
+  Vec2 offset_;
+  std::vector<Rect> clips_;
+  std::vector<DrawnQuad> building_;
+  std::vector<DrawnQuad> lastFrame_;
+  unsigned long long framesDrawn_ = 0;
+
+  TextureId nextTexture_ = 1;
+  std::map<TextureId, TextureEntry> textures_;
+  std::map<TextureId, TextRecord> texts_;
+  std::vector<std::string> texturesLoaded_;
+  std::size_t renderTextCount_ = 0;
+  std::size_t captureCount_ = 0;
+
+  std::vector<Sound> sounds_;
+  std::vector<std::string> preloaded_;
+  std::string music_;
+  bool musicLoop_ = false;
+  float musicVolume_ = 1;
+  float effectsVolume_ = 1;
+};
+
+}  // namespace qe

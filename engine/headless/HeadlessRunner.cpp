@@ -1,0 +1,204 @@
+#include "engine/headless/HeadlessRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+namespace qe {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / HeadlessBackend::kFramesPerSecond;
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// Visits the visible part of the tree in drawing order.
+void walkVisible(Node* node, const std::function<void(Node*)>& f) {
+  if (!node || !node->isVisible()) return;
+  const auto& kids = node->getChildren();
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walkVisible(kids[i].get(), f);
+  f(node);
+  for (; i < kids.size(); ++i) walkVisible(kids[i].get(), f);
+}
+
+}  // namespace
+
+HeadlessRunner::HeadlessRunner(HeadlessBackend::Config config)
+    : backend_(std::move(config)), director_(Director::reset(backend_)) {}
+
+HeadlessRunner::~HeadlessRunner() {
+  if (Director::getInstance() == director_) Director::destroy();
+}
+
+bool HeadlessRunner::launch(Application& app) { return director_->launch(app); }
+
+void HeadlessRunner::runWithScene(const Ptr<Scene>& scene) { director_->runWithScene(scene); }
+
+Scene* HeadlessRunner::scene() const { return director_->getRunningScene(); }
+
+// --- Time ---
+
+void HeadlessRunner::runFrames(unsigned frames) {
+  for (unsigned i = 0; i < frames; ++i) {
+    backend_.advanceFrames(1);
+    director_->mainLoop(kFrameSeconds);
+  }
+}
+
+void HeadlessRunner::advance(double seconds) {
+  if (seconds <= 0) return;
+  runFrames(static_cast<unsigned>(std::llround(seconds * HeadlessBackend::kFramesPerSecond)));
+}
+
+void HeadlessRunner::runUntil(double time) {
+  while (now() < time - 1e-9) runFrames(1);
+}
+
+// --- Fingers ---
+
+void HeadlessRunner::frameWith(const TouchInput& t) {
+  backend_.queueTouch(t);
+  runFrames(1);
+}
+
+void HeadlessRunner::touchDown(Vec2 p, int id) {
+  frameWith({id, TouchPhase::Began, director_->designToFrame(p)});
+}
+
+void HeadlessRunner::touchMove(Vec2 p, int id) {
+  frameWith({id, TouchPhase::Moved, director_->designToFrame(p)});
+}
+
+void HeadlessRunner::touchUp(Vec2 p, int id) {
+  frameWith({id, TouchPhase::Ended, director_->designToFrame(p)});
+}
+
+void HeadlessRunner::touchCancel(Vec2 p, int id) {
+  frameWith({id, TouchPhase::Cancelled, director_->designToFrame(p)});
+}
+
+void HeadlessRunner::stroke(Vec2 from, Vec2 to, unsigned frames, int id) {
+  touchDown(from, id);
+  for (unsigned i = 1; i <= frames; ++i) {
+    const float f = static_cast<float>(i) / static_cast<float>(frames);
+    touchMove(from + (to - from) * f, id);
+  }
+  touchUp(to, id);
+}
+
+void HeadlessRunner::tap(Vec2 p, int id) {
+  touchDown(p, id);
+  touchUp(p, id);
+}
+
+void HeadlessRunner::tapNode(const Node& node, int id) {
+  const Rect r = worldRect(node);
+  tap({r.minX() + r.size.width / 2, r.minY() + r.size.height / 2}, id);
+}
+
+// --- Application events ---
+
+void HeadlessRunner::enterBackground() {
+  backend_.queueAppEvent(AppEvent::EnterBackground);
+  runFrames(1);
+}
+
+void HeadlessRunner::enterForeground() {
+  backend_.queueAppEvent(AppEvent::EnterForeground);
+  runFrames(1);
+}
+
+// --- Sounds ---
+
+std::vector<HeadlessBackend::Sound> HeadlessRunner::soundsSince(double time) const {
+  return backend_.soundsSince(time);
+}
+
+std::vector<std::string> HeadlessRunner::effectsSince(double time) const {
+  return backend_.effectsSince(time);
+}
+
+bool HeadlessRunner::playedSince(std::string_view file, double time) const {
+  for (const auto& s : backend_.soundsSince(time)) {
+    if (s.file == file) return true;
+  }
+  return false;
+}
+
+// --- Sight ---
+
+std::vector<HeadlessBackend::DrawnQuad> HeadlessRunner::drawnWithTexture(
+    const std::string& name) const {
+  return backend_.visibleQuadsWithTexture(name);
+}
+
+bool HeadlessRunner::isTextureVisible(const std::string& name) const {
+  return !backend_.visibleQuadsWithTexture(name).empty();
+}
+
+Rect HeadlessRunner::worldRect(const Node& node) {
+  const Affine t = node.getNodeToWorldTransform();
+  const Size s = node.getContentSize();
+  const Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({s.width, s.height}),
+                     t.apply({0, s.height})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vec2& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect HeadlessRunner::screenRect() const {
+  const Vec2 bottomLeft = director_->frameToDesign({0, backend_.frameSize().height});
+  const Vec2 topRight = director_->frameToDesign({backend_.frameSize().width, 0});
+  return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
+}
+
+bool HeadlessRunner::isOnScreen(const Node& node) const {
+  if (!node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return false;
+  return overlaps(worldRect(node), screenRect());
+}
+
+std::vector<Sprite*> HeadlessRunner::visibleSprites(const std::string& name) const {
+  std::vector<Sprite*> out;
+  walkVisible(scene(), [&](Node* n) {
+    auto* sprite = dynamic_cast<Sprite*>(n);
+    if (sprite && sprite->getTextureName() == name && isOnScreen(*sprite)) out.push_back(sprite);
+  });
+  return out;
+}
+
+std::vector<Label*> HeadlessRunner::visibleLabels() const {
+  std::vector<Label*> out;
+  walkVisible(scene(), [&](Node* n) {
+    auto* label = dynamic_cast<Label*>(n);
+    if (label && isOnScreen(*label)) out.push_back(label);
+  });
+  return out;
+}
+
+Node* HeadlessRunner::findByName(std::string_view name) const {
+  Node* found = nullptr;
+  std::function<void(Node*)> search = [&](Node* n) {
+    if (found || !n) return;
+    if (n->getName() == name) {
+      found = n;
+      return;
+    }
+    for (const auto& child : n->getChildren()) search(child.get());
+  };
+  search(scene());
+  return found;
+}
+
+}  // namespace qe
