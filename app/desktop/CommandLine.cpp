@@ -1,0 +1,160 @@
+#include "app/desktop/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace qarnel::desktop {
+namespace {
+
+constexpr int kMaxFrameSide = 8192;
+
+std::optional<int> parseSide(std::string_view s) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v <= 0 || v > kMaxFrameSide) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+bool parseFrame(std::string_view s, DesktopOptions& o) {
+  const auto x = s.find('x');
+  if (x == std::string_view::npos) return false;
+  const auto w = parseSide(s.substr(0, x));
+  const auto h = parseSide(s.substr(x + 1));
+  if (!w || !h) return false;
+  o.frameWidth = *w;
+  o.frameHeight = *h;
+  return true;
+}
+
+std::optional<double> parseSeconds(std::string_view s) {
+  // from_chars for double is in libstdc++ 11+; strtod would accept "1e3x" partially.
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v < 0 ||
+      v > 24 * 3600) {
+    return std::nullopt;
+  }
+  return v;
+}
+
+bool isLanguage(std::string_view s) {
+  return s == "en" || s == "zh" || s == "ja" || s == "zh-tw";
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(std::span<const std::string> args,
+                                   std::span<const ExtraOption> extras) {
+  ParsedCommandLine out;
+  DesktopOptions& o = out.options;
+  bool atGiven = false;
+  auto fail = [&](std::string message) {
+    out.command = Command::Error;
+    out.error = std::move(message);
+    return out;
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inlineValue;  // --name=value
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    auto takesNoValue = [&] { return !inlineValue; };
+
+    if (name == "--help" || name == "-h") {
+      if (!takesNoValue()) return fail("option " + name + " takes no value");
+      out.command = Command::Help;
+      return out;
+    }
+    if (name == "--version") {
+      if (!takesNoValue()) return fail("option " + name + " takes no value");
+      out.command = Command::Version;
+      return out;
+    }
+    if (name == "--mute") {
+      if (!takesNoValue()) return fail("option --mute takes no value");
+      o.mute = true;
+      continue;
+    }
+    const ExtraOption* extra = nullptr;
+    for (const ExtraOption& e : extras) {
+      if (e.name == name) extra = &e;
+    }
+    const bool known = extra || name == "--frame" || name == "--lang" || name == "--data-dir" ||
+                       name == "--assets" || name == "--screenshot" || name == "--at";
+    if (!known) return fail("unknown option '" + args[i] + "'");
+    if (extra && extra->valueName.empty()) {
+      if (!takesNoValue()) return fail("option " + name + " takes no value");
+      if (std::string e = extra->apply({}); !e.empty()) return fail(name + ": " + e);
+      continue;
+    }
+    const std::optional<std::string> v = value();
+    if (!v) return fail("option " + name + " needs a value");
+
+    if (extra) {
+      if (std::string e = extra->apply(*v); !e.empty()) return fail(name + ": " + e);
+    } else if (name == "--frame") {
+      if (!parseFrame(*v, o)) {
+        return fail("--frame wants WIDTHxHEIGHT in pixels (1 to 8192), e.g. 1080x1920, not '" +
+                    *v + "'");
+      }
+    } else if (name == "--lang") {
+      if (!isLanguage(*v)) return fail("--lang wants en, zh, ja or zh-tw, not '" + *v + "'");
+      o.language = *v;
+    } else if (name == "--data-dir") {
+      if (v->empty()) return fail("--data-dir needs a folder");
+      o.dataDir = *v;
+    } else if (name == "--assets") {
+      if (v->empty()) return fail("--assets needs a folder");
+      o.assetDir = *v;
+    } else if (name == "--screenshot") {
+      if (v->empty()) return fail("--screenshot needs a file name");
+      o.screenshot = std::filesystem::path(*v);
+    } else if (name == "--at") {
+      const auto seconds = parseSeconds(*v);
+      if (!seconds) return fail("--at wants a number of seconds (0 or more), not '" + *v + "'");
+      o.screenshotAt = *seconds;
+      atGiven = true;
+    }
+  }
+  if (atGiven && !o.screenshot) return fail("--at only goes with --screenshot FILE");
+  return out;
+}
+
+std::string usageText(std::span<const ExtraOption> extras) {
+  std::ostringstream s;
+  s << "Usage: qarnel [options]\n"
+       "Plays Qarnel, the arithmetic sliding-card puzzle, in a window.\n"
+       "\n"
+       "  --frame WxH          emulate a device frame of W x H pixels (default 1080x1920;\n"
+       "                       e.g. 1080x2340, 1536x2048); the window shows it scaled\n"
+       "  --lang LANG          language: en, zh, ja or zh-tw (default: the system's)\n"
+       "  --data-dir DIR       folder for settings and screenshots\n"
+       "                       (default $XDG_DATA_HOME/qarnel or ~/.local/share/qarnel)\n"
+       "  --assets DIR         folder of the game's images, sounds and fonts\n"
+       "  --mute               no sound\n"
+       "  --screenshot FILE    run offscreen and save the screen as a PNG, then exit\n"
+       "  --at SECONDS         game time of the screenshot, in 1/60 s frames (default 0)\n";
+  for (const ExtraOption& e : extras) {
+    std::string head = e.name + (e.valueName.empty() ? "" : " " + e.valueName);
+    if (head.size() < 19) head.resize(19, ' ');
+    s << "  " << head << "  " << e.help << "\n";
+  }
+  s << "  --help               show this help\n"
+       "  --version            show the version\n"
+       "\n"
+       "Mouse: press and drag is a finger. Arrow keys or WASD: swipe.\n";
+  return s.str();
+}
+
+}  // namespace qarnel::desktop

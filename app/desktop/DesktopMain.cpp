@@ -1,0 +1,76 @@
+#include "app/desktop/DesktopMain.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "app/Version.h"
+#include "app/desktop/AssetFolders.h"
+#include "app/desktop/CommandLine.h"
+#include "app/desktop/StartUp.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace qarnel::desktop {
+namespace {
+
+qe::SdlBackendOptions backendOptions(const DesktopOptions& o, std::ostream& err) {
+  qe::SdlBackendOptions b;
+  b.frame = qe::Size(static_cast<float>(o.frameWidth), static_cast<float>(o.frameHeight));
+  b.title = "Qarnel";
+  b.audio = !o.mute && !o.screenshot;
+  b.resourceFolders = o.assetDir.empty() ? defaultAssetFolders()
+                                         : std::vector<std::filesystem::path>{o.assetDir};
+  b.writableFolder = o.dataDir;
+  b.log = [&err](const std::string& message) { err << "qarnel: " << message << std::endl; };
+  if (o.screenshot) {
+    // No window on screen, the whole frame at full size, time in exact 1/60 s steps.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    b.windowScale = 1;
+    b.virtualClock = true;
+    b.autoCapture = qe::SdlBackendOptions::AutoCapture{std::filesystem::absolute(*o.screenshot),
+                                                       o.screenshotAt};
+  }
+  return b;
+}
+
+}  // namespace
+
+int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+  const std::vector<ExtraOption> extras = startUpOptions();
+  const ParsedCommandLine parsed = parseCommandLine(args, extras);
+  switch (parsed.command) {
+    case Command::Help:
+      out << usageText(extras);
+      return 0;
+    case Command::Version:
+      out << "qarnel " << versionString() << "\n";
+      return 0;
+    case Command::Error:
+      err << "qarnel: " << parsed.error << "\n" << "Try 'qarnel --help'.\n";
+      return kUsageExitCode;
+    case Command::Run:
+      break;
+  }
+  const DesktopOptions& options = parsed.options;
+  std::unique_ptr<qe::SdlBackend> backend = qe::SdlBackend::create(backendOptions(options, err));
+  if (!backend) return 1;
+
+  qe::Director::reset(*backend);
+  std::unique_ptr<qe::Application> app = makeApplication(options);
+  int code = qe::Director::getInstance()->run(*app);
+  qe::Director::destroy();
+  app.reset();
+
+  if (options.screenshot && code == 0) {
+    const auto result = backend->autoCaptureResult();
+    if (!result) {
+      err << "qarnel: the game ended before the screenshot was due\n";
+      code = 1;
+    } else if (*result != qe::CaptureResult::Ok) {
+      err << "qarnel: could not save the screenshot " << options.screenshot->string() << "\n";
+      code = 1;
+    }
+  }
+  return code;
+}
+
+}  // namespace qarnel::desktop

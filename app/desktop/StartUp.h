@@ -1,0 +1,21 @@
+#pragma once
+// What the qarnel command starts once the window is open. This is the seam for the game's own
+// start-up: it replaces makeApplication() with its application delegate and lists its options
+// (--board, --level N, --hint 1|2|3) in startUpOptions(); main() needs no change.
+
+#include <memory>
+#include <vector>
+
+#include "app/desktop/CommandLine.h"
+#include "engine/Director.h"
+
+namespace qarnel::desktop {
+
+// Options the started application adds to the command line; parsed values are kept by their
+// apply call-backs, so they must be read only after parsing.
+std::vector<ExtraOption> startUpOptions();
+
+// The application the director runs (today the demo scene).
+std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options);
+
+}  // namespace qarnel::desktop

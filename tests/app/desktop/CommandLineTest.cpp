@@ -1,0 +1,123 @@
+// The qarnel command's options: what each accepts, and the clear refusals (exit code 2).
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/desktop/CommandLine.h"
+#include "app/desktop/DesktopMain.h"
+
+namespace qarnel::desktop {
+namespace {
+
+ParsedCommandLine parse(std::vector<std::string> args, std::span<const ExtraOption> extras = {}) {
+  return parseCommandLine(args, extras);
+}
+
+TEST(CommandLine, NoOptionsRunsTheDefaultFrame) {
+  const auto p = parse({});
+  EXPECT_EQ(p.command, Command::Run);
+  EXPECT_EQ(p.options.frameWidth, 1080);
+  EXPECT_EQ(p.options.frameHeight, 1920);
+  EXPECT_FALSE(p.options.language);
+  EXPECT_FALSE(p.options.mute);
+  EXPECT_FALSE(p.options.screenshot);
+}
+
+TEST(CommandLine, EveryOptionIsKept) {
+  const auto p = parse({"--frame", "1536x2048", "--lang", "zh-tw", "--data-dir", "/tmp/q",
+                        "--mute", "--screenshot", "shot.png", "--at=2.5", "--assets", "a"});
+  ASSERT_EQ(p.command, Command::Run) << p.error;
+  EXPECT_EQ(p.options.frameWidth, 1536);
+  EXPECT_EQ(p.options.frameHeight, 2048);
+  EXPECT_EQ(p.options.language, "zh-tw");
+  EXPECT_EQ(p.options.dataDir, "/tmp/q");
+  EXPECT_EQ(p.options.assetDir, "a");
+  EXPECT_TRUE(p.options.mute);
+  EXPECT_EQ(p.options.screenshot, std::filesystem::path("shot.png"));
+  EXPECT_DOUBLE_EQ(p.options.screenshotAt, 2.5);
+}
+
+TEST(CommandLine, HelpAndVersionWinOverTheRest) {
+  EXPECT_EQ(parse({"--frame", "10x10", "--help"}).command, Command::Help);
+  EXPECT_EQ(parse({"-h"}).command, Command::Help);
+  EXPECT_EQ(parse({"--version", "--bogus"}).command, Command::Version);
+}
+
+struct BadCase {
+  std::vector<std::string> args;
+  const char* mentions;  // the error names what is wrong
+};
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRefuses, WithAClearMessage) {
+  const auto p = parse(GetParam().args);
+  EXPECT_EQ(p.command, Command::Error);
+  EXPECT_NE(p.error.find(GetParam().mentions), std::string::npos) << p.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefuses,
+    ::testing::Values(BadCase{{"--bogus"}, "--bogus"}, BadCase{{"level"}, "level"},
+                      BadCase{{"--frame"}, "needs a value"},
+                      BadCase{{"--frame", "1080"}, "1080"},
+                      BadCase{{"--frame", "1080x"}, "WIDTHxHEIGHT"},
+                      BadCase{{"--frame", "0x1920"}, "0x1920"},
+                      BadCase{{"--frame", "-5x100"}, "-5x100"},
+                      BadCase{{"--frame", "99999x100"}, "99999x100"},
+                      BadCase{{"--frame", "1080x1920px"}, "1080x1920px"},
+                      BadCase{{"--lang", "fr"}, "fr"}, BadCase{{"--lang", "ZH"}, "ZH"},
+                      BadCase{{"--data-dir", ""}, "folder"},
+                      BadCase{{"--screenshot", "a.png", "--at", "soon"}, "soon"},
+                      BadCase{{"--screenshot", "a.png", "--at", "-1"}, "-1"},
+                      BadCase{{"--screenshot", "a.png", "--at", "nan"}, "nan"},
+                      BadCase{{"--at", "3"}, "--screenshot"},
+                      BadCase{{"--mute=yes"}, "no value"}));
+
+TEST(CommandLine, AddedOptionsAreParsedByTheirOwners) {
+  int level = 0;
+  bool board = false;
+  const std::vector<ExtraOption> extras = {
+      {"--level", "N", "start at level N",
+       [&](std::string_view v) -> std::string {
+         if (v != "7") return "no such level";
+         level = 7;
+         return {};
+       }},
+      {"--board", "", "show the board", [&](std::string_view) -> std::string {
+         board = true;
+         return {};
+       }}};
+  EXPECT_EQ(parse({"--level", "7", "--board"}, extras).command, Command::Run);
+  EXPECT_EQ(level, 7);
+  EXPECT_TRUE(board);
+  const auto bad = parse({"--level", "900"}, extras);
+  EXPECT_EQ(bad.command, Command::Error);
+  EXPECT_EQ(bad.error, "--level: no such level");
+  EXPECT_NE(usageText(extras).find("--level N"), std::string::npos);
+}
+
+TEST(QarnelCommand, BadOptionsExitWithCode2AndSayWhy) {
+  std::ostringstream out, err;
+  const std::vector<std::string> args = {"--frame", "big"};
+  EXPECT_EQ(runQarnel(args, out, err), 2);
+  EXPECT_NE(err.str().find("--frame"), std::string::npos);
+  EXPECT_NE(err.str().find("--help"), std::string::npos);
+  EXPECT_TRUE(out.str().empty());
+}
+
+TEST(QarnelCommand, HelpAndVersionPrintAndExit0) {
+  std::ostringstream out, err;
+  const std::vector<std::string> help = {"--help"};
+  EXPECT_EQ(runQarnel(help, out, err), 0);
+  EXPECT_NE(out.str().find("--screenshot FILE"), std::string::npos);
+  std::ostringstream vout;
+  const std::vector<std::string> version = {"--version"};
+  EXPECT_EQ(runQarnel(version, vout, err), 0);
+  EXPECT_EQ(vout.str().rfind("qarnel ", 0), 0u);
+  EXPECT_TRUE(err.str().empty());
+}
+
+}  // namespace
+}  // namespace qarnel::desktop
