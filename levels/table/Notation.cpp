@@ -9,7 +9,13 @@
 namespace levels {
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Written with appends: "literal" + std::string trips a false -Wrestrict in GCC 12 at -O3.
+std::string quoted(std::string_view text) {
+  std::string out(1, '"');
+  out.append(text);
+  out += '"';
+  return out;
+}
 
 std::vector<std::string_view> splitWords(std::string_view text) {
   std::vector<std::string_view> words;
@@ -229,7 +235,8 @@ Parsed<CardGrid> parseRows(std::string_view joined) {
     }
   }
   if (count != kSide) {
-    return Parsed<CardGrid>::fail("rows " + quoted(joined) + ": expected 3 rows written TOP|MIDDLE|BOTTOM, got " +
+    return Parsed<CardGrid>::fail("rows " + quoted(joined) +
+                                  ": expected 3 rows written TOP|MIDDLE|BOTTOM, got " +
                                   std::to_string(count));
   }
   return parseRows(rows);
@@ -246,14 +253,17 @@ Parsed<ExtrasRecord> parseExtras(std::string_view text) {
     } else if (word.starts_with("X=")) {
       Parsed<CardRecord> card = parseCard(word.substr(2), "Extra Card");
       if (!card) return Parsed<ExtrasRecord>::fail(card.error);
-      if (card.value->isEmpty()) return Parsed<ExtrasRecord>::fail(prefix + "the Extra Card is empty");
+      if (card.value->isEmpty()) {
+        return Parsed<ExtrasRecord>::fail(prefix + "the Extra Card is empty");
+      }
       extras.extraCard = *card.value;
       ++startupElements;
     } else {
       // Elements on a cell: NAME(cell).
       const std::size_t open = word.find('(');
       if (open == std::string_view::npos || word.back() != ')') {
-        return Parsed<ExtrasRecord>::fail(prefix + "unknown extra (expected A1-A3, V, H, RV, RH or S "
+        return Parsed<ExtrasRecord>::fail(prefix +
+                                          "unknown extra (expected A1-A3, V, H, RV, RH or S "
                                           "with a cell, X=card, OX or MV)");
       }
       const std::string_view kind = word.substr(0, open);
@@ -289,37 +299,47 @@ Parsed<ExtrasRecord> parseExtras(std::string_view text) {
   return Parsed<ExtrasRecord>{extras, {}};
 }
 
-std::string formatCard(const CardRecord& card) {
-  std::string text;
+namespace {
+
+// The face of a card without suffixes.
+std::string faceOf(const CardRecord& card) {
   if (card.isFraction()) {
-    text = std::to_string(card.fenzi) + "/" + std::to_string(card.fenmu);
-  } else if (card.number != 0) {
-    text = std::to_string(card.number);
-  } else if (card.block) {
-    text = "B";
-  } else {
-    switch (card.run) {
-      case rules::kRunDelete: text = "D"; break;
-      case rules::kRunSquare: text = "Sq"; break;
-      case rules::kRunCube: text = "Cu"; break;
-      case rules::kRunPlusOne: text = "+1"; break;
-      case rules::kRunMinusOne: text = "-1"; break;
-      case rules::kRunTint1: text = "T1"; break;
-      case rules::kRunTint2: text = "T2"; break;
-      case rules::kRunTint3: text = "T3"; break;
-      default: text = card.lock ? "?" : "."; break;  // a lock on nothing: never laid out
-    }
+    std::string text = std::to_string(card.fenzi);
+    text += '/';
+    text.append(std::to_string(card.fenmu));
+    return text;
   }
+  if (card.number != 0) return std::to_string(card.number);
+  if (card.block) return std::string(1, 'B');
+  std::string_view name;
+  switch (card.run) {
+    case rules::kRunDelete: name = "D"; break;
+    case rules::kRunSquare: name = "Sq"; break;
+    case rules::kRunCube: name = "Cu"; break;
+    case rules::kRunPlusOne: name = "+1"; break;
+    case rules::kRunMinusOne: name = "-1"; break;
+    case rules::kRunTint1: name = "T1"; break;
+    case rules::kRunTint2: name = "T2"; break;
+    case rules::kRunTint3: name = "T3"; break;
+    default: name = card.lock ? "?" : "."; break;  // a lock on nothing: never laid out
+  }
+  return std::string(name);
+}
+
+}  // namespace
+
+std::string formatCard(const CardRecord& card) {
+  std::string text = faceOf(card);
   if (card.lock && card.count == 0) text += "L";
-  if (card.color != 0) text += "c" + std::to_string(card.color);
-  if (card.count != 0) text += "#" + std::to_string(card.count);
+  if (card.color != 0) text.append("c").append(std::to_string(card.color));
+  if (card.count != 0) text.append("#").append(std::to_string(card.count));
   return text;
 }
 
 std::string formatBackground(const BackgroundRecord& background, CellRef cell) {
-  const std::string at = "(" + cellName(cell) + ")";
+  const std::string at = std::string("(").append(cellName(cell)).append(")");
   std::string text;
-  if (background.color != 0) text += "A" + std::to_string(background.color) + at;
+  if (background.color != 0) text.append("A").append(std::to_string(background.color)).append(at);
   if (background.fx == rules::kChannelVertical || background.fx == rules::kChannelHorizontal) {
     if (!text.empty()) text += " ";
     text += background.gear ? "R" : "";

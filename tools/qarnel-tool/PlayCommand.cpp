@@ -116,8 +116,12 @@ int runPlay(Args args, std::ostream& out, std::ostream& err) {
     return playLevel(positional[0], positional.size() == 2 ? positional[1] : "", out, err);
   }
 
-  if (!goalText || !rowsText) return usageError(err, "a board given by hand needs --goal and --rows");
-  if (positional.size() > 1) return usageError(err, "play --rows takes only MOVES besides its options");
+  if (!goalText || !rowsText) {
+    return usageError(err, "a board given by hand needs --goal and --rows");
+  }
+  if (positional.size() > 1) {
+    return usageError(err, "play --rows takes only MOVES besides its options");
+  }
   int goal = 0;
   if (!parseInt(*goalText, goal)) {
     return usageError(err, "goal \"" + std::string(*goalText) + "\" is not a 32-bit integer");

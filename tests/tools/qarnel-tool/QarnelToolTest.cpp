@@ -37,11 +37,13 @@ std::string slurp(const std::filesystem::path& path) {
 ToolRun runTool(std::initializer_list<std::string> args) {
   const auto dir = std::filesystem::temp_directory_path();
   const std::string tag = std::to_string(::getpid());
-  const auto outPath = dir / ("qarnel_tool_out_" + tag);
-  const auto errPath = dir / ("qarnel_tool_err_" + tag);
+  const auto outPath = dir / std::string("qarnel_tool_out_").append(tag);
+  const auto errPath = dir / std::string("qarnel_tool_err_").append(tag);
   std::string command = shellQuoted(QARNEL_TOOL_PATH);
-  for (const std::string& a : args) command += " " + shellQuoted(a);
-  command += " >" + shellQuoted(outPath.string()) + " 2>" + shellQuoted(errPath.string());
+  // Appends only: "literal" + std::string trips a false -Wrestrict in GCC 12 at -O3.
+  for (const std::string& a : args) command.append(1, ' ').append(shellQuoted(a));
+  command.append(" >").append(shellQuoted(outPath.string()));
+  command.append(" 2>").append(shellQuoted(errPath.string()));
   const int status = std::system(command.c_str());
   ToolRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
