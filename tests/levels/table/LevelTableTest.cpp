@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/table/LevelTableText.h"
 
 namespace levels {
 namespace {
@@ -41,6 +47,64 @@ TEST(LevelTable, HoldsOneHundredSixtyThreeByThreeLevelsInOrder) {
   EXPECT_EQ(findLevel(0), nullptr);
   EXPECT_EQ(findLevel(161), nullptr);
   EXPECT_EQ(findLevel(-5), nullptr);
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::string field;
+  std::istringstream in(line);
+  while (std::getline(in, field, '|')) out.push_back(field);
+  return out;
+}
+
+// Every record written back in the table's notation gives its own line again: no cell, extra
+// or swipe is dropped or misread (extras compared as a set, their order in the text is free).
+TEST(LevelTable, EveryRecordWritesBackAsItsOwnLine) {
+  std::istringstream text(kLevelTableText);
+  int checked = 0;
+  for (std::string line; std::getline(text, line);) {
+    if (words(line).empty()) continue;
+    const std::vector<std::string> f = fields(line);
+    ASSERT_EQ(f.size(), 7u) << line;
+    const LevelRecord& r = *findLevel(std::stoi(f[0]));
+    EXPECT_EQ(std::stoi(f[1]), r.goal);
+    for (int fromTop = 0; fromTop < kSide; ++fromTop) {
+      std::vector<std::string> row;
+      for (int column = 0; column < kSide; ++column) {
+        row.push_back(formatCard(r.cells[static_cast<std::size_t>(column)]
+                                        [static_cast<std::size_t>(kSide - 1 - fromTop)]));
+      }
+      EXPECT_EQ(row, words(f[static_cast<std::size_t>(2 + fromTop)])) << line;
+    }
+    std::vector<std::string> extras;
+    for (int column = 0; column < kSide; ++column) {
+      for (int row = 0; row < kSide; ++row) {
+        for (const std::string& w : words(formatBackground(
+                 r.backgrounds[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)],
+                 {column, row}))) {
+          extras.push_back(w);
+        }
+      }
+    }
+    if (r.extraCard) extras.push_back("X=" + formatCard(*r.extraCard));
+    if (r.selector) extras.push_back("S(" + cellName(*r.selector) + ")");
+    if (r.mode == StartupMode::kOperatorExchange) extras.push_back("OX");
+    if (r.mode == StartupMode::kCardMove) extras.push_back("MV");
+    std::vector<std::string> expected = words(f[5]);
+    std::sort(extras.begin(), extras.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(extras, expected) << line;
+    EXPECT_EQ(words(f[6]), std::vector<std::string>{r.solution}) << line;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 160);
 }
 
 TEST(LevelTable, FirstLevelsHoldOnlyTheirTwoNumberCards) {
