@@ -26,14 +26,30 @@ enum CellFlag : uint8_t {
 
 bool inRange(int32_t v, int32_t hi) { return v >= 0 && v <= hi; }
 
-void putVarint(std::string& out, int32_t v) {
-  uint32_t u = (static_cast<uint32_t>(v) << 1) ^ (v < 0 ? 0xFFFFFFFFu : 0u);
-  while (u >= 0x80) {
-    out.push_back(static_cast<char>((u & 0x7F) | 0x80));
-    u >>= 7;
+// The longest key: size, four long operators, then per cell a header, a fraction and two
+// long groups of three.
+constexpr size_t kMaxVarint = 5;
+constexpr size_t kMaxKeyBytes =
+    1 + 4 * kMaxVarint + Board::kMaxSide * Board::kMaxSide * (1 + 2 * kMaxVarint + 6 * kMaxVarint);
+
+// Keys are written into a stack buffer first, so a key costs one copy into its string.
+class Writer {
+ public:
+  void byte(int v) { buf_[size_++] = static_cast<char>(v); }
+  void varint(int32_t v) {
+    uint32_t u = (static_cast<uint32_t>(v) << 1) ^ (v < 0 ? 0xFFFFFFFFu : 0u);
+    while (u >= 0x80) {
+      byte(static_cast<int>((u & 0x7F) | 0x80));
+      u >>= 7;
+    }
+    byte(static_cast<int>(u));
   }
-  out.push_back(static_cast<char>(u));
-}
+  void copyTo(std::string& out) const { out.assign(buf_, size_); }
+
+ private:
+  char buf_[kMaxKeyBytes];
+  size_t size_ = 0;
+};
 
 class Reader {
  public:
@@ -66,18 +82,15 @@ class Reader {
 }  // namespace
 
 void encodeBoard(const Board& board, BoardKey& out) {
-  std::string& s = out.bytes;
-  s.clear();
+  Writer s;
   const auto& ops = board.operators();
   bool smallOps = true;
   for (int32_t op : ops) smallOps = smallOps && op >= 1 && op <= 4;
-  s.push_back(static_cast<char>(board.columns() * 8 + board.rows() +
-                                (smallOps ? kPackedOperators : 0)));
+  s.byte(board.columns() * 8 + board.rows() + (smallOps ? kPackedOperators : 0));
   if (smallOps) {
-    s.push_back(static_cast<char>((ops[0] - 1) | (ops[1] - 1) << 2 | (ops[2] - 1) << 4 |
-                                  (ops[3] - 1) << 6));
+    s.byte((ops[0] - 1) | (ops[1] - 1) << 2 | (ops[2] - 1) << 4 | (ops[3] - 1) << 6);
   } else {
-    for (int32_t op : ops) putVarint(s, op);
+    for (int32_t op : ops) s.varint(op);
   }
   for (int c = 0; c < board.columns(); ++c) {
     for (int r = 0; r < board.rows(); ++r) {
@@ -98,29 +111,30 @@ void encodeBoard(const Board& board, BoardKey& out) {
         flags |= kBackground;
         if (inRange(area, 3) && inRange(fx, 3) && inRange(gear, 1)) flags |= kBackgroundPacked;
       }
-      s.push_back(static_cast<char>(flags));
+      s.byte(flags);
       if (flags & kFraction) {
-        putVarint(s, card.getFenzi());
-        putVarint(s, card.getFenmu());
+        s.varint(card.getFenzi());
+        s.varint(card.getFenmu());
       } else if (flags & kInteger) {
-        putVarint(s, card.rawNumber());
+        s.varint(card.rawNumber());
       }
       if (flags & kExtrasPacked) {
-        s.push_back(static_cast<char>(color | run << 2 | count << 6));
+        s.byte(color | run << 2 | count << 6);
       } else if (flags & kCardExtras) {
-        putVarint(s, color);
-        putVarint(s, run);
-        putVarint(s, count);
+        s.varint(color);
+        s.varint(run);
+        s.varint(count);
       }
       if (flags & kBackgroundPacked) {
-        s.push_back(static_cast<char>(area | fx << 2 | gear << 4));
+        s.byte(area | fx << 2 | gear << 4);
       } else if (flags & kBackground) {
-        putVarint(s, area);
-        putVarint(s, fx);
-        putVarint(s, gear);
+        s.varint(area);
+        s.varint(fx);
+        s.varint(gear);
       }
     }
   }
+  s.copyTo(out.bytes);
 }
 
 BoardKey encodeBoard(const Board& board) {

@@ -89,15 +89,24 @@ Card cardFrom(const std::string& t) {
 std::string textOf(const Card& card) {
   std::string s;
   if (card.getFenshu()) {
-    s = std::to_string(card.getFenzi()) + "/" + std::to_string(card.getFenmu());
+    s = std::to_string(card.getFenzi());
+    s += '/';
+    s += std::to_string(card.getFenmu());
   } else if (card.rawNumber() != 0) {
     s = std::to_string(card.rawNumber());
   }
   if (card.getRun() != 0) s += runName(card.getRun());
   if (card.getBlock() && card.getCount() == 0) s += "B";
   if (card.getLock() && card.getCount() == 0) s += "L";
-  if (card.getColor() != 0) s += "c" + std::to_string(card.getColor());
-  if (card.getCount() != 0) s += "#" + std::to_string(card.getCount());
+  // Appended piece by piece: GCC 12 at -O3 misreads "c" + to_string() as overlapping copies.
+  if (card.getColor() != 0) {
+    s += 'c';
+    s += std::to_string(card.getColor());
+  }
+  if (card.getCount() != 0) {
+    s += '#';
+    s += std::to_string(card.getCount());
+  }
   return s.empty() ? "." : s;
 }
 
@@ -156,7 +165,10 @@ std::vector<std::string> backgroundsOf(const Board& board) {
       std::string t = bg.getBGgear() ? "R" : "";
       if (bg.getBGfx() == kChannelVertical) t += "V";
       if (bg.getBGfx() == kChannelHorizontal) t += "H";
-      if (bg.getBGColor() != 0) t += "A" + std::to_string(bg.getBGColor());
+      if (bg.getBGColor() != 0) {
+        t += 'A';
+        t += std::to_string(bg.getBGColor());
+      }
       line += t.empty() ? "." : t;
     }
     out.push_back(line);
