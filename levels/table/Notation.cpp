@@ -167,9 +167,9 @@ Parsed<CardRecord> parseCard(std::string_view text, std::string_view where) {
         }
         card.color = *n;
       } else {
-        if (!n || *n < 1 || *n > 998) {
+        if (!n || *n < 1 || *n > 99) {
           return Parsed<CardRecord>::fail(prefix + "countdown " + quoted(rest.substr(0, end)) +
-                                          " in " + quoted(text) + " must be #1 or more");
+                                          " in " + quoted(text) + " must be #1 to #99");
         }
         card.count = *n;
       }
