@@ -46,23 +46,13 @@ std::optional<Value> Finish(int32_t n, int32_t l) {
   const int32_t whole = wrapDiv(n, l);
   if (n == wrapMul(l, whole)) return Value::integer(whole);
   const int32_t g = gys(l, n);  // n is not 0 here, so g is not 0
-  Value v = Value::ratio(wrapDiv(n, g), wrapDiv(l, g));
-  if (v.fenmu < 0 && v.fenzi != 0) {  // as setFenshu stores it
-    v.fenzi = wrapNeg(v.fenzi);
-    v.fenmu = wrapNeg(v.fenmu);
-  }
-  return v;
+  return storedFraction(wrapDiv(n, g), wrapDiv(l, g));
 }
 
 namespace {
 
-// A fraction as setFenshu would store it.
 Value fraction(int32_t numerator, int32_t denominator) {
-  if (denominator < 0 && numerator != 0) {
-    numerator = wrapNeg(numerator);
-    denominator = wrapNeg(denominator);
-  }
-  return Value::ratio(numerator, denominator);
+  return storedFraction(numerator, denominator);
 }
 
 // Both fractions, added or subtracted over L = gbs(b, q); each L * a is formed before / b.

@@ -8,6 +8,7 @@
 //     std::nullopt and the swipe leaves the destination's value as it was. The move still
 //     counts: the moving card is used up and the destination turns white and unlocked.
 //   - gys(a, 0) is a (nothing to divide by); gbs(a, b) is 0 when a or b is 0.
+//   - A fraction with INT32_MIN above or below the bar keeps its signs (see storedFraction).
 
 #include <cstdint>
 #include <optional>

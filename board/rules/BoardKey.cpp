@@ -175,11 +175,8 @@ bool decodeBoard(const BoardKey& key, Board& out) {
       int32_t a = 0, b = 0, e = 0;
       if (flags & kFraction) {
         if (!in.varint(a) || !in.varint(b)) return false;
-        // setFenshu moves a sign to the numerator; a stored fraction keeps a negative
-        // denominator only when it is INT32_MIN (which negates to itself).
         card.setFenshu(a, b);
-        if (card.getFenzi() != a) card.setFenshu(wrapNeg(a), wrapNeg(b));
-        if (card.getFenzi() != a || card.getFenmu() != b) return false;
+        if (card.getFenzi() != a) return false;  // not a fraction as setFenshu stores it
       } else if (flags & kInteger) {
         if (!in.varint(a) || a == 0) return false;
         card.setNumber(a);

@@ -1,6 +1,6 @@
 #include "board/rules/Card.h"
 
-#include "board/rules/Arithmetic.h"
+#include <climits>
 
 namespace rules {
 
@@ -10,13 +10,18 @@ void Card::setNumber(int32_t n) {
   fenshu_ = false;
 }
 
-void Card::setFenshu(int32_t numerator, int32_t denominator) {
-  if (denominator < 0 && numerator != 0) {
-    numerator = wrapNeg(numerator);
-    denominator = wrapNeg(denominator);
+Value storedFraction(int32_t numerator, int32_t denominator) {
+  if (denominator < 0 && denominator != INT32_MIN && numerator != 0 && numerator != INT32_MIN) {
+    numerator = -numerator;
+    denominator = -denominator;
   }
-  fenzi_ = numerator;
-  fenmu_ = denominator;
+  return Value::ratio(numerator, denominator);
+}
+
+void Card::setFenshu(int32_t numerator, int32_t denominator) {
+  const Value v = storedFraction(numerator, denominator);
+  fenzi_ = v.fenzi;
+  fenmu_ = v.fenmu;
   fenshu_ = true;
 }
 

@@ -54,11 +54,16 @@ struct Value {
   friend bool operator==(const Value&, const Value&) = default;
 };
 
+// A fraction as setFenshu stores it: a negative denominator's sign moves to a non-zero
+// numerator. When either is INT32_MIN, whose negation wraps to itself, nothing moves: the
+// move would change the value, and applying setFenshu twice would flip it back.
+Value storedFraction(int32_t numerator, int32_t denominator);
+
 class Card {
  public:
   // Card attributes. Setters accept any integer; values outside the listed ranges are stored.
   void setNumber(int32_t n);           // n == 0 also makes the card white; clears the fraction
-  void setFenshu(int32_t numerator, int32_t denominator);  // the sign moves to the numerator
+  void setFenshu(int32_t numerator, int32_t denominator);  // see storedFraction()
   void setBlock(bool flag) { block_ = flag; }
   void setLock(bool flag) { lock_ = flag; }
   void setColor(int32_t c) { color_ = c; }

@@ -51,7 +51,7 @@ TEST(BoardKey, RoundTrips) {
   odd.card(0, 0).setFenshu(5, INT32_MIN);
   Board decoded;
   ASSERT_TRUE(decodeBoard(encodeBoard(odd), decoded));
-  EXPECT_EQ(decoded.card(0, 0).getFenzi(), -5);
+  EXPECT_EQ(decoded.card(0, 0).getFenzi(), 5);
   EXPECT_EQ(decoded.card(0, 0).getFenmu(), INT32_MIN);
 }
 

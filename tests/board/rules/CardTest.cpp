@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "board/rules/Card.h"
 
@@ -46,8 +47,19 @@ TEST_P(FenshuSign, TheSignMovesToTheNumerator) {
 INSTANTIATE_TEST_SUITE_P(Card, FenshuSign,
                          ::testing::Values(FenshuCase{3, -4, -3, 4}, FenshuCase{-3, -4, 3, 4},
                                            FenshuCase{0, -4, 0, -4}, FenshuCase{-3, 4, -3, 4},
-                                           FenshuCase{INT32_MIN, -3, INT32_MIN, 3},
-                                           FenshuCase{5, INT32_MIN, -5, INT32_MIN}));
+                                           // INT32_MIN cannot be negated: nothing moves
+                                           FenshuCase{INT32_MIN, -3, INT32_MIN, -3},
+                                           FenshuCase{5, INT32_MIN, 5, INT32_MIN}));
+
+TEST(Card, SetFenshuTwiceKeepsTheValue) {
+  for (const auto& [a, b] : {std::pair{3, -4}, {INT32_MIN, -3}, {5, INT32_MIN}, {0, -4}}) {
+    Card once;
+    once.setFenshu(a, b);
+    Card twice = once;
+    twice.setFenshu(once.getFenzi(), once.getFenmu());
+    EXPECT_EQ(twice, once) << a << "/" << b;
+  }
+}
 
 struct SetallCase {
   const char* name;
