@@ -102,8 +102,9 @@ void Director::destroy() {
   Director* d = g_director;
   if (!d) return;
   // Take the scene down while every service still works, then forget the director so nodes
-  // released during the teardown no longer reach it.
-  d->impl_->dispatcher.cancelAllTouches();
+  // released during the teardown no longer reach it. Fingers still down are dropped without
+  // call-backs: the game is going away, not being told about a cancelled touch.
+  d->impl_->dispatcher.removeAllEventListeners();
   if (d->impl_->scene) {
     Ptr<Scene> scene = std::move(d->impl_->scene);
     if (scene->isRunning()) scene->onExit();

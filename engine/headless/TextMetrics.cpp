@@ -79,7 +79,8 @@ bool isWideCodePoint(char32_t c) {
 }
 
 float advanceOf(char32_t c, float fontSize) {
-  return (isWideCodePoint(c) ? 1.0f : 0.55f) * fontSize;
+  // Exact for whole sizes: 0.55 is 11/20.
+  return isWideCodePoint(c) ? fontSize : fontSize * 11 / 20;
 }
 
 std::u32string decodeUtf8(std::string_view s) {
@@ -120,7 +121,7 @@ std::u32string decodeUtf8(std::string_view s) {
 
 TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
   const float size = style.fontSize;
-  const float lineHeight = style.lineHeight > 0 ? style.lineHeight : 1.2f * size;
+  const float lineHeight = style.lineHeight > 0 ? style.lineHeight : size * 6 / 5;
   std::vector<std::u32string> lines;
   const std::u32string text = decodeUtf8(utf8);
   std::size_t start = 0;

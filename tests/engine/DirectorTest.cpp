@@ -1,0 +1,185 @@
+// Design resolution policies, the frame loop's order and the application's hooks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Node.h"
+#include "engine/actions/Actions.h"
+#include "engine/headless/HeadlessRunner.h"
+
+namespace qe::test {
+namespace {
+
+struct PolicyCase {
+  Size frame;
+  Size design;
+  ResolutionPolicy policy;
+  float scale;
+  Size visible;
+  Vec2 origin;
+};
+
+TEST(DesignResolution, VisibleAreaPerPolicy) {
+  const PolicyCase cases[] = {
+      // Same shape: nothing is cut, nothing is added.
+      {{1080, 1920}, {1080, 1920}, ResolutionPolicy::ShowAll, 1, {1080, 1920}, {0, 0}},
+      {{540, 960}, {1080, 1920}, ResolutionPolicy::FillAndCrop, 0.5f, {1080, 1920}, {0, 0}},
+      // A taller frame: show-all adds bars above and below, fill-and-crop cuts the sides.
+      {{1080, 2340}, {1080, 1920}, ResolutionPolicy::ShowAll, 1, {1080, 1920}, {0, 0}},
+      {{1080, 2340}, {1080, 1920}, ResolutionPolicy::FillAndCrop, 2340.0f / 1920,
+       {1080 * 1920.0f / 2340, 1920}, {(1080 - 1080 * 1920.0f / 2340) / 2, 0}},
+      // A wider frame: fill-and-crop cuts the top and bottom.
+      {{1536, 2048}, {1080, 1920}, ResolutionPolicy::ShowAll, 2048.0f / 1920, {1080, 1920}, {0, 0}},
+      {{1536, 2048}, {1080, 1920}, ResolutionPolicy::FillAndCrop, 1536.0f / 1080,
+       {1080, 2048 * 1080.0f / 1536}, {0, (1920 - 2048 * 1080.0f / 1536) / 2}},
+      // The provisional landscape resolution on a portrait frame.
+      {{1080, 1920}, {480, 320}, ResolutionPolicy::FillAndCrop, 6, {180, 320}, {150, 0}},
+  };
+  for (const PolicyCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height << " policy "
+                                    << static_cast<int>(c.policy));
+    HeadlessBackend::Config config;
+    config.frameSize = c.frame;
+    HeadlessRunner runner(config);
+    Director& d = runner.director();
+    d.setDesignResolutionSize(c.design.width, c.design.height, c.policy);
+    EXPECT_EQ(d.getWinSize(), c.design);
+    EXPECT_NEAR(d.getDesignScale(), c.scale, 1e-4f);
+    EXPECT_NEAR(d.getVisibleSize().width, c.visible.width, 1e-2f);
+    EXPECT_NEAR(d.getVisibleSize().height, c.visible.height, 1e-2f);
+    EXPECT_NEAR(d.getVisibleOrigin().x, c.origin.x, 1e-2f);
+    EXPECT_NEAR(d.getVisibleOrigin().y, c.origin.y, 1e-2f);
+    // The visible area's corners are the frame's corners.
+    const Vec2 bottomLeft = d.frameToDesign({0, c.frame.height});
+    const Vec2 topRight = d.frameToDesign({c.frame.width, 0});
+    if (c.policy == ResolutionPolicy::FillAndCrop) {
+      EXPECT_NEAR(bottomLeft.x, c.origin.x, 1e-2f);
+      EXPECT_NEAR(bottomLeft.y, c.origin.y, 1e-2f);
+      EXPECT_NEAR(topRight.x, c.origin.x + c.visible.width, 1e-2f);
+      EXPECT_NEAR(topRight.y, c.origin.y + c.visible.height, 1e-2f);
+    }
+    const Vec2 back = d.frameToDesign(d.designToFrame({123, 456}));
+    EXPECT_NEAR(back.x, 123, 1e-2f);
+    EXPECT_NEAR(back.y, 456, 1e-2f);
+  }
+}
+
+TEST(DesignResolution, FramePointsHaveYDownDesignPointsYUp) {
+  HeadlessRunner runner;  // 1080 x 1920
+  runner.director().setDesignResolutionSize(1080, 1920, ResolutionPolicy::ShowAll);
+  EXPECT_EQ(runner.director().frameToDesign({0, 0}), Vec2(0, 1920));
+  EXPECT_EQ(runner.director().frameToDesign({1080, 1920}), Vec2(1080, 0));
+}
+
+// Records the order of the steps of one frame.
+struct Probe : Node {
+  std::vector<std::string>* log = nullptr;
+  void update(float) override { log->push_back("update"); }
+  void draw(DrawContext&, const Affine&, Color3B, std::uint8_t) override { log->push_back("draw"); }
+};
+
+TEST(FrameLoop, TouchesThenSchedulesThenActionsThenDrawing) {
+  HeadlessRunner runner;
+  auto scene = Scene::create();
+  runner.runWithScene(scene);
+  std::vector<std::string> log;
+  Ptr<Probe> probe(new Probe());
+  probe->log = &log;
+  probe->setContentSize({100, 100});
+  scene->addChild(probe);
+  probe->scheduleUpdate();
+  probe->runAction(CallFunc::create([&log] { log.push_back("action"); }));
+  auto listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&log](Touch*, Event*) {
+    log.push_back("touch");
+    return true;
+  };
+  runner.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                probe.get());
+  runner.touchDown({50, 50});
+  EXPECT_EQ(log, (std::vector<std::string>{"touch", "update", "action", "draw"}));
+}
+
+TEST(FrameLoop, StoppedAnimationRunsNothingAndCountsNoFrames) {
+  HeadlessRunner runner;
+  auto scene = Scene::create();
+  runner.runWithScene(scene);
+  int ticks = 0;
+  scene->schedule([&ticks](float) { ++ticks; }, "t");
+  runner.runFrames(2);
+  runner.director().stopAnimation();
+  runner.runFrames(5);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(runner.director().getTotalFrames(), 2u);
+  runner.director().startAnimation();
+  runner.runFrames(1);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_NEAR(runner.director().getTotalTime(), 3.0 / 60, 1e-6);
+}
+
+struct App : Application {
+  std::vector<std::string> log;
+  bool applicationDidFinishLaunching() override {
+    log.push_back("launch");
+    Director::getInstance()->runWithScene(Scene::create());
+    return true;
+  }
+  void applicationDidEnterBackground() override {
+    log.push_back("background");
+    Director::getInstance()->stopAnimation();
+  }
+  void applicationWillEnterForeground() override {
+    log.push_back("foreground");
+    Director::getInstance()->startAnimation();
+  }
+};
+
+TEST(FrameLoop, BackendEventsReachTheApplicationHooks) {
+  HeadlessRunner runner;
+  App app;
+  ASSERT_TRUE(runner.launch(app));
+  runner.runFrames(1);
+  runner.enterBackground();
+  EXPECT_FALSE(runner.director().isAnimationRunning());
+  runner.enterForeground();
+  EXPECT_TRUE(runner.director().isAnimationRunning());
+  EXPECT_EQ(app.log, (std::vector<std::string>{"launch", "background", "foreground"}));
+}
+
+TEST(FrameLoop, RunReturnsOnQuit) {
+  HeadlessRunner runner;
+  int frames = 0;
+  // Quit arrives with the third poll; that frame still runs.
+  struct Quitter : Node {
+    int* frames = nullptr;
+    void update(float) override {
+      if (++*frames == 2) {
+        auto* backend = dynamic_cast<HeadlessBackend*>(&Director::getInstance()->backend());
+        backend->queueAppEvent(AppEvent::Quit);
+      }
+    }
+  };
+  struct QuitApp : App {
+    int* frames = nullptr;
+    bool applicationDidFinishLaunching() override {
+      auto scene = Scene::create();
+      Ptr<Quitter> q(new Quitter());
+      q->frames = frames;
+      scene->addChild(q);
+      q->scheduleUpdate();
+      Director::getInstance()->runWithScene(scene);
+      return true;
+    }
+  } quitApp;
+  quitApp.frames = &frames;
+  EXPECT_EQ(runner.director().run(quitApp), 0);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(runner.now(), 3.0 / 60);
+}
+
+}  // namespace
+}  // namespace qe::test

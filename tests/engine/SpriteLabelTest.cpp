@@ -1,0 +1,200 @@
+// Sprites by bare file name with their image sizes and placeholders; labels rendered once per
+// change; what the headless backend reports as drawn.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace qe::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first bytes of a PNG: enough for its size to be read.
+void writePngHeader(const fs::path& file, std::uint32_t w, std::uint32_t h) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  const unsigned char sig[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  out.write(reinterpret_cast<const char*>(sig), sizeof sig);
+  for (std::uint32_t v : {w, h}) {
+    const unsigned char be[] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
+                                static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
+    out.write(reinterpret_cast<const char*>(be), 4);
+  }
+  const unsigned char rest[] = {8, 6, 0, 0, 0, 0, 0, 0, 0};
+  out.write(reinterpret_cast<const char*>(rest), sizeof rest);
+}
+
+fs::path assetsFolder() {
+  return fs::temp_directory_path() /
+         ("qarnel-sprite-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+}
+
+HeadlessBackend::Config withAssets() {
+  const fs::path root = assetsFolder();
+  fs::remove_all(root);
+  writePngHeader(root / "images" / "cardb1.png", 200, 240);
+  writePngHeader(root / "images" / "cardb2.png", 100, 120);
+  HeadlessBackend::Config c;
+  c.resourceFolders = {root};
+  return c;
+}
+
+class Sprites : public EngineTest {
+ protected:
+  Sprites() : EngineTest(withAssets()) {}
+  ~Sprites() override { fs::remove_all(assetsFolder()); }
+};
+
+TEST_F(Sprites, ImagesAreFoundByBareNameAndSizedByTheirPixels) {
+  auto s = Sprite::create("cardb1.png");
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->isPlaceholder());
+  EXPECT_EQ(s->getContentSize(), Size(200, 240));
+  EXPECT_EQ(s->getAnchorPoint(), Vec2(0.5f, 0.5f));
+  s->setPosition(540, 960);
+  scene->addChild(s);
+  runner.runFrames(1);
+  const auto quads = runner.drawnWithTexture("cardb1.png");
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].bounds(), Rect(440, 840, 200, 240));
+  EXPECT_EQ(runner.visibleSprites("cardb1.png"), (std::vector<Sprite*>{s.get()}));
+}
+
+TEST_F(Sprites, EachImageIsLoadedOnce) {
+  auto a = Sprite::create("cardb1.png");
+  auto b = Sprite::create("cardb1.png");
+  EXPECT_EQ(a->getTextureId(), b->getTextureId());
+  EXPECT_EQ(runner.backend().texturesLoaded(), (std::vector<std::string>{"cardb1.png"}));
+}
+
+TEST_F(Sprites, SetTextureFollowsTheImageUnlessTheSizeWasSet) {
+  auto s = Sprite::create("cardb1.png");
+  s->setTexture("cardb2.png");
+  EXPECT_EQ(s->getTextureName(), "cardb2.png");
+  EXPECT_EQ(s->getContentSize(), Size(100, 120));
+  s->setContentSize({50, 50});
+  s->setTexture("cardb1.png");
+  EXPECT_EQ(s->getContentSize(), Size(50, 50));
+}
+
+TEST_F(Sprites, AMissingImageShowsThePlaceholder) {
+  testing::internal::CaptureStderr();
+  auto s = Sprite::create("nosuch.png");
+  auto again = Sprite::create("nosuch.png");
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->isPlaceholder());
+  EXPECT_EQ(s->getContentSize(), Size(HeadlessBackend::kPlaceholderSize, HeadlessBackend::kPlaceholderSize));
+  // Reported once, however often it is asked for.
+  EXPECT_NE(err.find("nosuch.png"), std::string::npos);
+  EXPECT_EQ(err.find("nosuch.png"), err.rfind("nosuch.png"));
+}
+
+TEST_F(Sprites, WhatIsHiddenTransparentOrOffScreenIsNotVisible) {
+  auto shown = Sprite::create("cardb1.png");
+  shown->setPosition(540, 960);
+  auto faded = Sprite::create("cardb1.png");
+  faded->setPosition(540, 960);
+  faded->setOpacity(0);
+  auto parked = Sprite::create("cardb1.png");
+  parked->setPosition(540 - 1240, 960);  // a panel waiting left of the screen
+  auto hidden = Sprite::create("cardb1.png");
+  hidden->setPosition(540, 960);
+  hidden->setVisible(false);
+  for (const auto& s : {shown, faded, parked, hidden}) scene->addChild(s);
+  runner.runFrames(1);
+  EXPECT_EQ(runner.drawnWithTexture("cardb1.png").size(), 1u);
+  EXPECT_EQ(runner.visibleSprites("cardb1.png"), (std::vector<Sprite*>{shown.get()}));
+}
+
+TEST_F(Sprites, TintAndOpacityCascadeIntoTheQuad) {
+  auto parent = Node::create();
+  parent->setOpacity(128);
+  parent->setColor({150, 150, 150});
+  auto s = Sprite::create("cardb1.png");
+  s->setPosition(540, 960);
+  parent->addChild(s);
+  scene->addChild(parent);
+  runner.runFrames(1);
+  const auto quads = runner.drawnWithTexture("cardb1.png");
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].tint, (Color4B{150, 150, 150, 128}));
+}
+
+using Labels = EngineTest;
+
+TEST_F(Labels, RenderedOnlyWhenSomethingThatShowsChanges) {
+  auto label = Label::createWithTTF("12", "Nanami-Thin.otf", 100);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getRenderCount(), 1u);
+  label->setString("12");
+  label->setColor({62, 68, 84});  // a tint, not a re-render
+  label->setOpacity(100);
+  label->setPosition(10, 10);
+  EXPECT_EQ(label->getRenderCount(), 1u);
+  label->setString("13");
+  EXPECT_EQ(label->getRenderCount(), 2u);
+  label->setTextColor({62, 68, 84, 255});
+  EXPECT_EQ(label->getRenderCount(), 3u);
+  label->setTextColor({62, 68, 84, 255});
+  label->setFontSize(100);
+  EXPECT_EQ(label->getRenderCount(), 3u);
+  label->setDimensions(300, 0);
+  label->setLineHeight(50);
+  EXPECT_EQ(label->getRenderCount(), 5u);
+  scene->addChild(label);
+  runner.runFrames(3);
+  EXPECT_EQ(label->getRenderCount(), 5u);  // drawing never renders
+  EXPECT_EQ(runner.backend().renderTextCount(), 5u);
+  // Old renderings are released: only the current one is alive.
+  EXPECT_EQ(runner.backend().liveTextureCount(), 1u);
+}
+
+TEST_F(Labels, HeadlessMetricsAndWrapping) {
+  auto latin = Label::createWithTTF("abcd", "jp.ttf", 100);
+  EXPECT_EQ(latin->getContentSize(), Size(220, 120));  // 4 x 0.55 x 100, one line of 1.2 x 100
+  auto cjk = Label::createWithTTF("背景", "cn.ttf", 50);
+  EXPECT_EQ(cjk->getContentSize(), Size(100, 60));
+  auto two = Label::createWithTTF("ab\ncd", "jp.ttf", 10);
+  EXPECT_FLOAT_EQ(two->getContentSize().height, 24);
+
+  // In an area the text wraps at spaces; the area is the content size.
+  auto wrapped = Label::createWithTTF("aaa bbb ccc", "jp.ttf", 10, {30, 0}, HAlign::Center);
+  const auto* record = runner.backend().textRecord(wrapped->getTextureId());
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->layout.lines, (std::vector<std::string>{"aaa", "bbb", "ccc"}));
+  EXPECT_EQ(wrapped->getContentSize(), Size(30, 36));
+  EXPECT_EQ(record->style.hAlign, HAlign::Center);
+  // CJK breaks between any two characters.
+  auto cjkWrap = Label::createWithTTF("一二三四五", "cn.ttf", 10, {25, 0});
+  EXPECT_EQ(runner.backend().textRecord(cjkWrap->getTextureId())->layout.lines,
+            (std::vector<std::string>{"一二", "三四", "五"}));
+}
+
+TEST_F(Labels, VisibleTextsOfTheLastFrame) {
+  auto shown = Label::createWithTTF("Level 1", "jp.ttf", 40);
+  shown->setPosition(540, 960);
+  auto hidden = Label::createWithTTF("Secret", "jp.ttf", 40);
+  hidden->setPosition(540, 900);
+  hidden->setVisible(false);
+  scene->addChild(shown);
+  scene->addChild(hidden);
+  runner.runFrames(1);
+  EXPECT_EQ(runner.visibleTexts(), (std::vector<std::string>{"Level 1"}));
+  EXPECT_TRUE(runner.isTextVisible("Level 1"));
+  EXPECT_FALSE(runner.isTextVisible("Secret"));
+  shown->setString("Level 2");
+  runner.runFrames(1);
+  EXPECT_EQ(runner.visibleTexts(), (std::vector<std::string>{"Level 2"}));
+}
+
+}  // namespace
+}  // namespace qe::test
