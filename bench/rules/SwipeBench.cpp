@@ -1,4 +1,4 @@
-// Swipes per second on a 3 x 3 board with special cards: the cost a solver pays per edge.
+// Swipes per second on a 3 x 3 board of every card kind: the cost a solver pays per edge.
 #include <benchmark/benchmark.h>
 
 #include <unordered_set>
@@ -13,7 +13,7 @@ using namespace rules;
 
 // Rows from the top: "4#2 3c1 Sq" / "B 5L 2" / "D 1/3 6c1", a Color Area, a Rotation Channel
 // and a One-Side Channel under them.
-Board specialBoard() {
+Board mixedBoard() {
   Board b(3, 3);
   b.card(0, 2).setall(4, 0, 0, 0, 0, 2);
   b.card(1, 2).setall(3, 0, 0, 1, 0);
@@ -32,7 +32,7 @@ Board specialBoard() {
 
 // What a search pays for copying a position before it swipes (the board is about 2 KB).
 void BM_CopyBoard(benchmark::State& state) {
-  const Board start = specialBoard();
+  const Board start = mixedBoard();
   for (auto _ : state) {
     Board b = start;
     benchmark::DoNotOptimize(b);
@@ -43,7 +43,7 @@ BENCHMARK(BM_CopyBoard);
 
 // Copy the position and play one swipe on it, directions in turn: one edge of a search.
 void BM_PlaySwipe(benchmark::State& state) {
-  const Board start = specialBoard();
+  const Board start = mixedBoard();
   int direction = 0;
   for (auto _ : state) {
     Board b = start;
@@ -57,7 +57,7 @@ BENCHMARK(BM_PlaySwipe);
 
 // The scene's call: the swipe with its list of events.
 void BM_ApplySwipeWithEvents(benchmark::State& state) {
-  const Board start = specialBoard();
+  const Board start = mixedBoard();
   int direction = 0;
   for (auto _ : state) {
     Board b = start;
@@ -70,7 +70,7 @@ void BM_ApplySwipeWithEvents(benchmark::State& state) {
 BENCHMARK(BM_ApplySwipeWithEvents);
 
 void BM_EncodeBoard(benchmark::State& state) {
-  const Board b = specialBoard();
+  const Board b = mixedBoard();
   BoardKey key;
   for (auto _ : state) {
     encodeBoard(b, key);
@@ -82,7 +82,7 @@ BENCHMARK(BM_EncodeBoard);
 
 // A breadth-first search over every position reachable from the board: swipe, encode, look up.
 void BM_BreadthFirstExpansion(benchmark::State& state) {
-  const Board start = specialBoard();
+  const Board start = mixedBoard();
   int64_t swipes = 0;
   for (auto _ : state) {
     std::unordered_set<BoardKey> visited{encodeBoard(start)};

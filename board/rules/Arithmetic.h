@@ -1,6 +1,6 @@
 #pragma once
-// Card arithmetic: exact rationals held in 32-bit integers, wrapping on overflow like the
-// original game's int arithmetic. Every operation is done on uint32_t (or in 64 bits and
+// Card arithmetic: exact rationals held in 32-bit integers, wrapping on overflow as 32-bit
+// machine arithmetic does. Every operation is done on uint32_t (or in 64 bits and
 // truncated), so overflow wraps instead of being undefined:
 //   - INT32_MIN / -1 wraps to INT32_MIN and INT32_MIN mod -1 is 0; neither traps.
 //   - A zero candidate denominator (only reachable after wrap-around, or from a Square/Cube

@@ -76,7 +76,7 @@ const SwipeCase kLineCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Lines, Swipes, ::testing::ValuesIn(kLineCases));
 
-const SwipeCase kSpecialCases[] = {
+const SwipeCase kCardKindCases[] = {
     {"deletion card removes the entering card", {"D 5 6"}, {}, "3", "1", {". 6 ."}},
     {"minus one makes 1 disappear", {"M1 1 ."}, {}, "3", "1", {". . ."}},
     {"plus one", {"P1 4"}, {}, "3", "1", {"5 ."}},
@@ -93,7 +93,7 @@ const SwipeCase kSpecialCases[] = {
     {"countdown card never moves while counting", {". 4#1", ". ."}, {}, "31", "00",
      {". 4#1", ". ."}},
 };
-INSTANTIATE_TEST_SUITE_P(Special, Swipes, ::testing::ValuesIn(kSpecialCases));
+INSTANTIATE_TEST_SUITE_P(CardKinds, Swipes, ::testing::ValuesIn(kCardKindCases));
 
 const SwipeCase kBackgroundCases[] = {
     {"vertical channel: no horizontal move out", {". 5 ."}, {". V ."}, "3", "0", {". 5 ."}},
