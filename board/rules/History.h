@@ -39,6 +39,7 @@ BoardSnapshot saveBoard(const Board& board);  // every card of the grid (CardSpr
 void backBoard(Board& board, const BoardSnapshot& snap);  // every card back (CardSprite::back)
 void returnGears(Board& board);  // every Rotation Channel turns back (returngear)
 
+// Call start() when a board is laid out, before anything else.
 class History {
  public:
   // A board was laid out, or a start-up action completed: the board is step 0.
