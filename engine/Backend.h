@@ -83,7 +83,9 @@ class Backend {
   virtual InputBatch pollInput() = 0;
 
   // --- Drawing. The director calls begin, then draws in painter's order, then end. ---
-  // designToFrame: the policy's mapping from design units to frame pixels (scale, offset).
+  // The policy's mapping from design units to frame pixels: a design point (x, y) lands at
+  // frame pixel (offset.x + x * scaleX, offset.y + y * scaleY) counted from the frame's
+  // bottom-left corner (y up); offset is negative where fill-and-crop cuts the design area.
   virtual void beginFrame(float scaleX, float scaleY, Vec2 offset) = 0;
   virtual TextureInfo loadTexture(const std::string& fullPath) = 0;
   virtual void releaseTexture(TextureId id) = 0;

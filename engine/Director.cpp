@@ -35,6 +35,7 @@ struct Director::Impl {
   Application* app = nullptr;
   Ptr<Scene> scene;
 
+  Size frame;  // the frame size the projection was computed for
   Size design;
   ResolutionPolicy policy = ResolutionPolicy::ShowAll;
   float scale = 1;  // design unit -> frame pixels
@@ -65,7 +66,7 @@ struct Director::Impl {
 };
 
 void Director::Impl::updateProjection() {
-  const Size frame = backend.frameSize();
+  frame = backend.frameSize();
   if (design.width <= 0 || design.height <= 0 || frame.width <= 0 || frame.height <= 0) {
     scale = 1;
     offset = {};
@@ -196,6 +197,7 @@ void Director::Impl::dispatchTouches(const std::vector<TouchInput>& touches, Dir
 
 void Director::mainLoop(float dt) {
   Impl& m = *impl_;
+  if (m.backend.frameSize() != m.frame) m.updateProjection();  // the window was resized
   const InputBatch input = m.backend.pollInput();
   for (AppEvent e : input.appEvents) m.handleAppEvent(e);
   if (!m.animating) return;

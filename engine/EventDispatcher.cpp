@@ -84,8 +84,12 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) 
   forEachListenerOf(node, recursive, [](EventListener& l) { l.paused_ = false; });
 }
 
-bool EventDispatcher::hears(const EventListener& l, const Scene* scene) const {
-  if (touchInputPaused_ || !l.registered_ || !l.enabled_ || l.paused_ || !l.node_) return false;
+bool EventDispatcher::stillHears(const EventListener& l) const {
+  return !touchInputPaused_ && l.registered_ && l.enabled_ && !l.paused_ && l.node_;
+}
+
+bool EventDispatcher::mayClaim(const EventListener& l, const Scene* scene) const {
+  if (!stillHears(l)) return false;
   const Node* node = l.node_;
   return scene && node->isRunning() && node->getScene() == scene && node->isVisibleInTree();
 }
@@ -94,12 +98,12 @@ void EventDispatcher::dispatchTouch(int id, TouchPhase phase, Vec2 point, Scene*
   if (phase == TouchPhase::Began) {
     began(id, point, scene);
   } else {
-    continued(id, phase, point, scene);
+    continued(id, phase, point);
   }
 }
 
 void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
-  if (touches_.count(id)) continued(id, TouchPhase::Cancelled, point, scene);  // a lost end
+  if (touches_.count(id)) continued(id, TouchPhase::Cancelled, point);  // a lost end
   ActiveTouch& active = touches_[id];
   active.touch = std::make_shared<Touch>(id, point);
   const Ptr<Touch> touch = active.touch;
@@ -109,7 +113,7 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
   std::vector<TouchListenerPtr> order;
   for (const auto& l : listeners_) {
     auto touchListener = std::dynamic_pointer_cast<EventListenerTouchOneByOne>(l);
-    if (touchListener && hears(*l, scene) && rank.count(l->node_)) order.push_back(touchListener);
+    if (touchListener && mayClaim(*l, scene) && rank.count(l->node_)) order.push_back(touchListener);
   }
   std::stable_sort(order.begin(), order.end(), [&rank](const auto& a, const auto& b) {
     const std::size_t ra = rank.at(a->node_), rb = rank.at(b->node_);
@@ -118,7 +122,7 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
   });
 
   for (const auto& l : order) {
-    if (!hears(*l, scene) || !l->onTouchBegan) continue;  // an earlier call-back changed things
+    if (!mayClaim(*l, scene) || !l->onTouchBegan) continue;  // an earlier call-back changed things
     Event event(l->node_);
     if (!l->onTouchBegan(touch.get(), &event)) continue;
     auto it = touches_.find(id);
@@ -132,7 +136,7 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
   }
 }
 
-void EventDispatcher::continued(int id, TouchPhase phase, Vec2 point, Scene* scene) {
+void EventDispatcher::continued(int id, TouchPhase phase, Vec2 point) {
   auto it = touches_.find(id);
   if (it == touches_.end()) return;
   const Ptr<Touch> touch = it->second.touch;
@@ -155,7 +159,7 @@ void EventDispatcher::continued(int id, TouchPhase phase, Vec2 point, Scene* sce
   for (const auto& l : claimers) {
     if (!stillClaims(l)) continue;
     Event event(l->node_);
-    if (!hears(*l, scene)) {
+    if (!stillHears(*l)) {
       // It stopped hearing while the finger was down: the finger is over for it.
       dropClaim(l);
       if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(touch.get(), &event);

@@ -2,11 +2,12 @@
 // Hands each finger to the touch listeners of the running scene, top-most first.
 //
 // Order: listeners follow their nodes' drawing order, the node drawn last (on top) first; two
-// listeners of one node go in the order they were added. A listener hears nothing while it is
-// disabled or paused, while its node or an ancestor is invisible, while its node is not in the
-// running scene, or while the scene's touch input is paused. A listener that claimed a finger
-// and then stops hearing (paused, hidden, removed from the scene) gets onTouchCancelled once at
-// the finger's next event instead.
+// listeners of one node go in the order they were added. A finger going down is offered only to
+// listeners that are enabled and not paused, whose node is in the running scene and visible
+// (with all its ancestors), and only while the scene's touch input is not paused. Once claimed,
+// the finger's moves and end reach the claimer even if its node is hidden meanwhile; a claimer
+// that is paused, disabled or removed meanwhile, or a scene-wide pause, turns the finger's next
+// event into one onTouchCancelled for it instead.
 //
 // Listeners may be added, removed or paused from inside any touch call-back.
 
@@ -63,9 +64,10 @@ class EventDispatcher {
     std::vector<TouchListenerPtr> claimers;  // in the order they claimed
   };
 
-  bool hears(const EventListener& listener, const Scene* scene) const;
+  bool mayClaim(const EventListener& listener, const Scene* scene) const;
+  bool stillHears(const EventListener& listener) const;
   void began(int id, Vec2 point, Scene* scene);
-  void continued(int id, TouchPhase phase, Vec2 point, Scene* scene);
+  void continued(int id, TouchPhase phase, Vec2 point);
   template <class F>
   void forEachListenerOf(Node* node, bool recursive, F&& f);
 

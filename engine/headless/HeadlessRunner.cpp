@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -30,11 +33,29 @@ void walkVisible(Node* node, const std::function<void(Node*)>& f) {
 
 }  // namespace
 
+HeadlessBackend::Config HeadlessRunner::withWritableFolder(HeadlessBackend::Config config,
+                                                           std::filesystem::path& owned) {
+  if (!config.writableFolder.empty()) return config;
+  static unsigned counter = 0;
+  std::error_code ec;
+  owned = std::filesystem::temp_directory_path(ec) /
+          ("qarnel-headless-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  std::filesystem::remove_all(owned, ec);
+  std::filesystem::create_directories(owned, ec);
+  config.writableFolder = owned;
+  return config;
+}
+
 HeadlessRunner::HeadlessRunner(HeadlessBackend::Config config)
-    : backend_(std::move(config)), director_(Director::reset(backend_)) {}
+    : backend_(withWritableFolder(std::move(config), ownedFolder_)),
+      director_(Director::reset(backend_)) {}
 
 HeadlessRunner::~HeadlessRunner() {
   if (Director::getInstance() == director_) Director::destroy();
+  if (!ownedFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(ownedFolder_, ec);
+  }
 }
 
 bool HeadlessRunner::launch(Application& app) { return director_->launch(app); }

@@ -6,6 +6,7 @@
 // Each touch call (touchDown, touchMove, touchUp) delivers its event in one frame of its own,
 // so the clock moves by 1/60 s per call; tap and stroke are built from them.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,10 @@ class Label;
 
 class HeadlessRunner {
  public:
+  // Without a writable folder in `config` the runner makes a fresh empty one and deletes it
+  // at the end, so saved files never leak from one test into another.
   explicit HeadlessRunner(HeadlessBackend::Config config = {});
-  ~HeadlessRunner();  // destroys the director
+  ~HeadlessRunner();  // destroys the director (and the runner's own writable folder)
   HeadlessRunner(const HeadlessRunner&) = delete;
   HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
@@ -88,6 +91,10 @@ class HeadlessRunner {
   void frameWith(const TouchInput& t);
   Rect screenRect() const;
 
+  static HeadlessBackend::Config withWritableFolder(HeadlessBackend::Config config,
+                                                    std::filesystem::path& owned);
+
+  std::filesystem::path ownedFolder_;  // declared first: filled before the backend is built
   HeadlessBackend backend_;
   Director* director_;
 };

@@ -166,6 +166,15 @@ TEST_F(Touches, AListenerThatStopsHearingMidTouchIsCancelledOnce) {
   EXPECT_EQ(log, (Log{"n:began", "n:cancelled"}));
 }
 
+TEST_F(Touches, AClaimerHiddenMidTouchStillHearsTheEnd) {
+  Node* n = add(scene.get());
+  listen(n, "n");
+  runner.touchDown({10, 10});
+  n->setVisible(false);
+  runner.touchUp({20, 20});
+  EXPECT_EQ(log, (Log{"n:began", "n:ended"}));
+}
+
 TEST_F(Touches, RemovedNodesLoseTheirListeners) {
   Node* n = add(scene.get());
   auto l = listen(n, "n");
