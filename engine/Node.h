@@ -146,12 +146,14 @@ class Node : public std::enable_shared_from_this<Node> {
   // node is removed with cleanup; subclasses that override it call Node::cleanup().
   virtual void cleanup();
 
-  // Called when the node joins / leaves a running scene (recursively).
+  // Called when the node joins / leaves a running scene (recursively). Off the running scene a
+  // node's actions and schedules are held; joining sets them going again (unless paused).
   virtual void onEnter();
   virtual void onExit();
 
   // Draw hook: a node that shows something overrides this and hands draw commands to the
   // renderer. `world` is this node's node-to-world transform, `color`/`opacity` cascaded.
+  // DrawContext (engine/DrawContext.h) carries the backend and the clip stack.
   struct DrawContext;
   virtual void draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity);
   // Walks the visible subtree in drawing order (used by the director once per frame).
