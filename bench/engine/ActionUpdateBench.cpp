@@ -60,5 +60,20 @@ void BM_StartMoveActions(benchmark::State& state) {
 }
 BENCHMARK(BM_StartMoveActions)->Unit(benchmark::kMicrosecond);
 
+// Stopping the actions of 1000 nodes one node at a time, as removing a board with cleanup does.
+void BM_StopActionsNodeByNode(benchmark::State& state) {
+  ActionManager manager;
+  std::vector<Ptr<Node>> nodes;
+  for (int i = 0; i < kNodes; ++i) nodes.push_back(Node::create());
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& n : nodes) manager.addAction(RepeatForever::create(RotateBy::create(1, 90)), n.get(), false);
+    state.ResumeTiming();
+    for (const auto& n : nodes) manager.removeAllActionsFromTarget(n.get());
+  }
+  state.counters["nodes"] = kNodes;
+}
+BENCHMARK(BM_StopActionsNodeByNode)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace qe

@@ -4,6 +4,7 @@
 
 #include "engine/actions/ActionManager.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,26 @@ struct ActionManager::Impl {
     garbage = true;
     if (entry.action->getTarget() != nullptr) entry.action->stop();
     return true;
+  }
+
+  // Outside update() only `t` can hold removed entries: erase them, and `t` if it is empty,
+  // without walking every target (removing a board stops its nodes one by one).
+  void collectTarget(TargetEntry* t) {
+    if (depth > 0) return;
+    std::vector<Ptr<Action>> deadActions;
+    std::unique_ptr<TargetEntry> deadTarget;
+    std::erase_if(t->actions, [&](ActionEntry& e) {
+      if (e.removed) deadActions.push_back(std::move(e.action));
+      return e.removed;
+    });
+    if (t->actions.empty()) {
+      byNode.erase(t->node);
+      const auto it = std::find_if(targets.begin(), targets.end(),
+                                   [t](const std::unique_ptr<TargetEntry>& p) { return p.get() == t; });
+      deadTarget = std::move(*it);
+      targets.erase(it);
+    }
+    // deadTarget (with the node it kept alive) and deadActions are released here.
   }
 
   // Erases removed entries and empty targets. What they held is released at the end, after
@@ -123,7 +144,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
   TargetEntry* t = impl_->find(target);
   if (t == nullptr) return;
   for (std::size_t i = 0; i < t->actions.size(); ++i) impl_->remove(*t, i);
-  impl_->collect();
+  impl_->collectTarget(t);
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -133,7 +154,7 @@ void ActionManager::removeAction(Action* action) {
   for (std::size_t i = 0; i < t->actions.size(); ++i) {
     if (t->actions[i].action.get() == action && impl_->remove(*t, i)) break;
   }
-  impl_->collect();
+  impl_->collectTarget(t);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -147,7 +168,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
       break;
     }
   }
-  impl_->collect();
+  impl_->collectTarget(t);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -157,7 +178,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
   for (std::size_t i = 0; i < t->actions.size(); ++i) {
     if (!t->actions[i].removed && t->actions[i].action->getTag() == tag) impl_->remove(*t, i);
   }
-  impl_->collect();
+  impl_->collectTarget(t);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {

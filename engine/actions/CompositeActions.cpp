@@ -143,7 +143,9 @@ Ptr<Action> Repeat::reverse() const {
   return back ? create(back, times_) : nullptr;
 }
 
-float Repeat::getDuration() const { return inner_->getDuration() * static_cast<float>(times_); }
+float Repeat::getDuration() const {
+  return times_ == 0 ? 0.0f : inner_->getDuration() * static_cast<float>(times_);
+}
 
 void Repeat::startWithTarget(Node* target) {
   Action::startWithTarget(target);
