@@ -105,24 +105,24 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
   if (selectedItem_) selectedItem_->selected();
 }
 
-void Menu::onTouchEnded(Touch*, Event*) {
-  if (!tracking_) return;
-  const Ptr<Node> keepAlive = shared_from_this();
-  const Ptr<MenuItem> item = std::move(selectedItem_);
-  selectedItem_ = nullptr;
-  tracking_ = false;
-  if (!item) return;
-  item->unselected();
-  // An item taken out of the menu while pressed does nothing.
-  if (item->getParent() == this && enabled_) item->activate();
-}
-
-void Menu::onTouchCancelled(Touch*, Event*) {
-  if (!tracking_) return;
-  const Ptr<MenuItem> item = std::move(selectedItem_);
+Ptr<MenuItem> Menu::releaseSelection() {
+  Ptr<MenuItem> item = std::move(selectedItem_);
   selectedItem_ = nullptr;
   tracking_ = false;
   if (item) item->unselected();
+  return item;
+}
+
+void Menu::onTouchEnded(Touch*, Event*) {
+  if (!tracking_) return;
+  const Ptr<Node> keepAlive = shared_from_this();
+  const Ptr<MenuItem> item = releaseSelection();
+  // An item taken out of the menu while pressed does nothing.
+  if (item && item->getParent() == this && enabled_) item->activate();
+}
+
+void Menu::onTouchCancelled(Touch*, Event*) {
+  if (tracking_) releaseSelection();
 }
 
 void Menu::alignItemsVertically(float padding) {

@@ -47,6 +47,9 @@ class Menu : public Node {
  protected:
   Menu() = default;
   bool init() override;
+  // Ends the press in progress: the pressed item is unselected and handed back (alive), or
+  // nullptr. onTouchEnded activates what this returns; a subclass may decide otherwise.
+  Ptr<MenuItem> releaseSelection();
   friend class Node;
 
  private:

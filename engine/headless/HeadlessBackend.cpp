@@ -161,11 +161,15 @@ void HeadlessBackend::playMusic(const std::string& file, bool loop) {
 }
 
 void HeadlessBackend::stopMusic() {
+  ++musicStops_;
   music_.clear();
   musicLoop_ = false;
 }
 
-void HeadlessBackend::setMusicVolume(float volume) { musicVolume_ = volume; }
+void HeadlessBackend::setMusicVolume(float volume) {
+  musicVolume_ = volume;
+  volumeChanges_.push_back({SoundKind::Music, now(), volume});
+}
 
 void HeadlessBackend::preloadEffect(const std::string& file) {
   preloaded_.push_back(bareName(file));
@@ -175,7 +179,10 @@ void HeadlessBackend::playEffect(const std::string& file) {
   sounds_.push_back({SoundKind::Effect, bareName(file), file, now(), frame_, effectsVolume_, false});
 }
 
-void HeadlessBackend::setEffectsVolume(float volume) { effectsVolume_ = volume; }
+void HeadlessBackend::setEffectsVolume(float volume) {
+  effectsVolume_ = volume;
+  volumeChanges_.push_back({SoundKind::Effect, now(), volume});
+}
 
 // --- Files ---
 

@@ -38,6 +38,12 @@ class HeadlessBackend : public Backend {
     bool loop = false;
   };
 
+  struct VolumeChange {
+    SoundKind kind = SoundKind::Music;
+    double time = 0;
+    float volume = 1;
+  };
+
   struct DrawnQuad {
     TextureId texture = kNoTexture;
     std::string textureName;  // bare file name; empty for text
@@ -100,6 +106,10 @@ class HeadlessBackend : public Backend {
   bool musicLooping() const { return musicLoop_; }
   float musicVolume() const { return musicVolume_; }
   float effectsVolume() const { return effectsVolume_; }
+  // Every volume set, in order (a fade shows as a run of them).
+  const std::vector<VolumeChange>& volumeChanges() const { return volumeChanges_; }
+  // How often the music was stopped.
+  std::size_t musicStops() const { return musicStops_; }
   const std::vector<std::string>& preloaded() const { return preloaded_; }
 
   // The quads of the last finished frame, in drawing order.
@@ -141,6 +151,8 @@ class HeadlessBackend : public Backend {
   std::size_t captureCount_ = 0;
 
   std::vector<Sound> sounds_;
+  std::vector<VolumeChange> volumeChanges_;
+  std::size_t musicStops_ = 0;
   std::vector<std::string> preloaded_;
   std::string music_;
   bool musicLoop_ = false;

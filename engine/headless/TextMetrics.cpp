@@ -143,6 +143,8 @@ TextLayout layoutText(std::string_view utf8, const TextStyle& style) {
     layout.lines.push_back(encode(l));
   }
   const bool empty = text.empty();
+  const float needed = empty ? 0 : lineHeight * static_cast<float>(lines.size());
+  layout.overflows = style.area.height > 0 && needed > style.area.height;
   layout.size.width = style.area.width > 0 ? style.area.width : widest;
   layout.size.height = style.area.height > 0 ? style.area.height
                        : empty               ? 0

@@ -15,6 +15,8 @@ namespace qe::headless {
 struct TextLayout {
   std::vector<std::string> lines;
   Size size;  // the label's content size
+  // The lines need more height than the area gives (only with an area height).
+  bool overflows = false;
 };
 
 bool isWideCodePoint(char32_t c);

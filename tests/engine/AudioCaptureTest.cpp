@@ -73,7 +73,14 @@ TEST(Audio, SoundsAreRecordedAtTheirVirtualTimes) {
   EXPECT_EQ(sounds[2].time, 1.0);
   EXPECT_EQ(runner.effectsSince(0.75), (std::vector<std::string>{"popout.mp3"}));
   EXPECT_EQ(runner.currentMusic(), "game1.mp3");
+  const auto& volumes = runner.backend().volumeChanges();
+  ASSERT_EQ(volumes.size(), 2u);
+  EXPECT_EQ(volumes[0].kind, HeadlessBackend::SoundKind::Music);
+  EXPECT_EQ(volumes[1].kind, HeadlessBackend::SoundKind::Effect);
+  EXPECT_EQ(volumes[1].time, 1.0);
+  EXPECT_EQ(volumes[1].volume, 1.0f);
   audio.stopBackgroundMusic();
+  EXPECT_EQ(runner.backend().musicStops(), 1u);
   EXPECT_EQ(runner.currentMusic(), "");
   EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }

@@ -173,6 +173,11 @@ TEST_F(Labels, HeadlessMetricsAndWrapping) {
   EXPECT_EQ(record->layout.lines, (std::vector<std::string>{"aaa", "bbb", "ccc"}));
   EXPECT_EQ(wrapped->getContentSize(), Size(30, 36));
   EXPECT_EQ(record->style.hAlign, HAlign::Center);
+  EXPECT_FALSE(record->layout.overflows);
+  // A fact text taller than its panel is flagged.
+  auto tall = Label::createWithTTF("aaa bbb ccc", "jp.ttf", 10, {30, 30});
+  EXPECT_TRUE(runner.backend().textRecord(tall->getTextureId())->layout.overflows);
+  EXPECT_EQ(tall->getContentSize(), Size(30, 30));
   // CJK breaks between any two characters.
   auto cjkWrap = Label::createWithTTF("一二三四五", "cn.ttf", 10, {25, 0});
   EXPECT_EQ(runner.backend().textRecord(cjkWrap->getTextureId())->layout.lines,

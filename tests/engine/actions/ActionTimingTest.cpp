@@ -130,6 +130,25 @@ TEST_F(Leftover, ChainOfMovesEndsExactlyAtTheSum) {
   EXPECT_EQ(node->getPosition(), Vec2(7.3f, 1.9f));
 }
 
+TEST_F(Leftover, WinningCardJumpsOntoTheGoalOnTime) {
+  // After 0.8 s the card is raised, after a further 0.3 s it jumps (height 300, 0.6 s) onto
+  // the goal display while scaling; the panel comes at 1.9 s.
+  node->setPosition(100, 100);
+  node->runAction(Sequence::create(DelayTime::create(0.8f), mark("raise"), DelayTime::create(0.3f),
+                                   Spawn::create(JumpTo::create(0.6f, {500, 1500}, 300, 1),
+                                                 ScaleTo::create(0.6f, 1.0f)),
+                                   DelayTime::create(0.2f), mark("showwin")));
+  frames(66);  // 1.1 s
+  EXPECT_EQ(node->getPosition(), Vec2(100, 100));
+  frames(18);  // 1.4 s: the top of the arc
+  EXPECT_NEAR(node->getPositionX(), 300, 1e-2);
+  EXPECT_NEAR(node->getPositionY(), 800 + 300, 1e-1);
+  frames(18);  // 1.7 s
+  EXPECT_EQ(node->getPosition(), Vec2(500, 1500));
+  frames(12);  // 1.9 s
+  EXPECT_EQ(log, "48:raise 114:showwin");
+}
+
 // --- Starting actions ---
 
 using Starting = ActionFixture;
