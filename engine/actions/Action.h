@@ -3,10 +3,11 @@
 //
 // Timing contract
 // 1. Time. Every action advances by the frame's dt (the director passes dt times the time
-//    scale). An action's clock starts at the moment it is run: run between two frames, its
-//    first advance is the whole dt of the next frame; run during ActionManager::update (from
-//    a call-back of an action), its first advance is the dt of the following frame, and it
-//    gets no time from the frame it was started in.
+//    scale). An action's clock starts at the moment it is run. Run before the actions of a
+//    frame are advanced (between frames, from a touch handler or a schedule call-back, which
+//    the director runs first), its first advance is that frame's whole dt. Run while
+//    ActionManager::update is advancing actions (from an action's call-back), it gets no time
+//    from that frame: its first advance is the next frame's dt.
 // 2. No lost or double time. advance(dt) returns the part of dt the action did not use (0
 //    while it runs). A Sequence hands that rest to its next part in the same frame, a Repeat
 //    to its next loop, so a chain of parts ends exactly when the sum of their durations has

@@ -24,14 +24,15 @@ void EaseRateAction::startWithTarget(Node* target) {
 
 double EaseRateAction::advance(double dt) {
   if (isDone() || target_ == nullptr) return dt;
+  const unsigned run = epoch();
   const double duration = inner_->getDuration();
   if (!std::isfinite(duration) || duration <= 0) {
     // Nothing to bend: pass the time straight through.
     const double rest = inner_->advance(dt);
-    if (inner_->isDone() && target_ != nullptr) markDone();
+    if (epoch() != run) return 0;
+    if (inner_->isDone()) markDone();
     return rest;
   }
-  const unsigned run = epoch();
   elapsed_ += dt;
   const bool ending = elapsed_ + kTimeEpsilon >= duration;
   // The bent clock only moves forward (every ease here rises), so the inner gets a step >= 0.

@@ -138,8 +138,10 @@ TEST_F(Leftover, WinningCardJumpsOntoTheGoalOnTime) {
                                    Spawn::create(JumpTo::create(0.6f, {500, 1500}, 300, 1),
                                                  ScaleTo::create(0.6f, 1.0f)),
                                    DelayTime::create(0.2f), mark("showwin")));
-  frames(66);  // 1.1 s
+  frames(65);
   EXPECT_EQ(node->getPosition(), Vec2(100, 100));
+  frame();  // 1.1 s: the jump starts
+  EXPECT_NEAR(node->getPositionY(), 100, 0.01);
   frames(18);  // 1.4 s: the top of the arc
   EXPECT_NEAR(node->getPositionX(), 300, 1e-2);
   EXPECT_NEAR(node->getPositionY(), 800 + 300, 1e-1);
