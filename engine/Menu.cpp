@@ -8,11 +8,22 @@ namespace qe {
 
 namespace {
 
-bool insideScrollView(const Node* node) {
+const ScrollView* enclosingScrollView(const Node* node) {
   for (const Node* n = node->getParent(); n; n = n->getParent()) {
-    if (dynamic_cast<const ScrollView*>(n)) return true;
+    if (auto* view = dynamic_cast<const ScrollView*>(n)) return view;
   }
-  return false;
+  return nullptr;
+}
+
+bool insideScrollView(const Node* node) { return enclosingScrollView(node) != nullptr; }
+
+// Items scrolled out of a scroll view's window cannot be seen, so they cannot be pressed.
+bool outsideEnclosingView(const Node* menu, Vec2 worldPoint) {
+  const ScrollView* view = enclosingScrollView(menu);
+  if (!view) return false;
+  const Vec2 local = view->convertToNodeSpace(worldPoint);
+  const Size s = view->getViewSize();
+  return !Rect(0, 0, s.width, s.height).containsPoint(local);
 }
 
 }  // namespace
@@ -88,6 +99,7 @@ MenuItem* Menu::getItemForTouch(const Touch* touch) const {
 
 bool Menu::onTouchBegan(Touch* touch, Event*) {
   if (tracking_ || !enabled_ || !isVisibleInTree()) return false;
+  if (outsideEnclosingView(this, touch->getLocation())) return false;
   MenuItem* item = getItemForTouch(touch);
   if (!item) return false;
   tracking_ = true;

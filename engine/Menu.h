@@ -7,7 +7,8 @@
 // A new menu covers the design area and has its origin at the design area's centre, so items
 // at (0, 0) sit in the middle of the screen; most screens set the position to (0, 0).
 // Inside a scroll view a menu lets the scroll view see its touches too (it does not swallow
-// them there), so the view can scroll from a finger that starts on an item.
+// them there), so the view can scroll from a finger that starts on an item; and a finger
+// outside the view's window presses nothing, as the items there cannot be seen.
 
 #include <initializer_list>
 #include <vector>

@@ -196,6 +196,14 @@ TEST_F(MenuInScrollView, DraggedPastTheEndItSpringsBack) {
   view->setDelegate(nullptr);
 }
 
+TEST_F(MenuInScrollView, ItemsScrolledOutOfTheWindowCannotBePressed) {
+  view->setContentOffset({0, -1000});  // the item now sits at world y 100, half below the view
+  runner.tap({300, 80});                // on the item, but outside the window
+  EXPECT_TRUE(activated.empty());
+  runner.tap({300, 120});  // the part still in view
+  EXPECT_EQ(activated, (std::vector<int>{1}));
+}
+
 TEST_F(MenuInScrollView, TouchesOutsideTheViewAreNotScrolls) {
   runner.stroke({300, 600}, {300, 700}, 4);  // above the view
   EXPECT_EQ(view->getContentOffset(), Vec2(0, -800));
