@@ -112,14 +112,14 @@ struct Scheduler::Impl {
     dead.clear();
   }
 
-  // One call; false when the timer must not run again this frame (finished, removed or
-  // re-scheduled by the call-back).
+  // One call; false when the timer must not run again this frame (finished, removed,
+  // re-scheduled or paused by the call-back).
   bool fire(Timer& t, unsigned generation, double dt) {
     ++t.calls;
     if (t.repeat != kRepeatForever && t.calls > t.repeat) removeTimer(t);
     const std::shared_ptr<Callback> callback = t.callback;
     (*callback)(static_cast<float>(dt));
-    return !t.removed && t.generation == generation;
+    return !t.removed && t.generation == generation && !isPaused(t.target);
   }
 
   void runTimer(Timer& t, double dt) {

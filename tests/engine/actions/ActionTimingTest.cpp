@@ -215,10 +215,11 @@ TEST_F(Starting, RunningTheSameActionAgainRestartsIt) {
 using Stopping = ActionFixture;
 
 TEST_F(Stopping, StopAllActionsInACallbackEndsTheRestOfTheSequence) {
-  node->runAction(Sequence::create(mark("a", [this] { node->stopAllActions(); }), mark("b"),
-                                   DelayTime::create(0.1f), mark("c")));
+  node->runAction(Sequence::create(mark("a", [this] { node->stopAllActions(); }), MoveBy::create(0.1f, {5, 0}),
+                                   mark("b"), DelayTime::create(0.1f), mark("c")));
   frames(20, 0.1f);
   EXPECT_EQ(log, "1:a");
+  EXPECT_EQ(node->getPositionX(), 0);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 

@@ -232,6 +232,21 @@ TEST(SchedulerPause, PausedTargetLosesNoTimeAndMissesNoTick) {
   EXPECT_EQ(log, "aa");
 }
 
+TEST(SchedulerPause, PausingItsTargetInACallbackHoldsTheRestOfALongFrame) {
+  Scheduler scheduler;
+  int ticks = 0;
+  scheduler.schedule(
+      [&](float) {
+        if (++ticks == 2) scheduler.pauseTarget(kTarget);
+      },
+      kTarget, 0.1f, Scheduler::kRepeatForever, 0, false, "t");
+  scheduler.update(1);
+  EXPECT_EQ(ticks, 2);
+  scheduler.resumeTarget(kTarget);
+  scheduler.update(0);
+  EXPECT_EQ(ticks, 10);  // the held ticks are not lost
+}
+
 TEST(SchedulerPause, ScheduledPausedWaitsForResume) {
   Scheduler scheduler;
   int ticks = 0;
