@@ -257,19 +257,23 @@ Color3B Node::getDisplayedColor() const {
 
 namespace {
 
-void pauseServices(Node* node) {
+// Listeners are left alone when a node merely leaves or joins the scene: the dispatcher ignores
+// nodes off the running scene anyway, and a listener the game paused must stay paused.
+enum class Listeners { Keep, Too };
+
+void pauseServices(Node* node, Listeners listeners) {
   if (Director* d = Director::getInstance()) {
     d->getScheduler().pauseTarget(node);
     d->getActionManager().pauseTarget(node);
-    d->getEventDispatcher().pauseEventListenersForTarget(node, false);
+    if (listeners == Listeners::Too) d->getEventDispatcher().pauseEventListenersForTarget(node, false);
   }
 }
 
-void resumeServices(Node* node) {
+void resumeServices(Node* node, Listeners listeners) {
   if (Director* d = Director::getInstance()) {
     d->getScheduler().resumeTarget(node);
     d->getActionManager().resumeTarget(node);
-    d->getEventDispatcher().resumeEventListenersForTarget(node, false);
+    if (listeners == Listeners::Too) d->getEventDispatcher().resumeEventListenersForTarget(node, false);
   }
 }
 
@@ -277,12 +281,16 @@ void resumeServices(Node* node) {
 
 void Node::pause() {
   paused_ = true;
-  pauseServices(this);
+  pauseServices(this, Listeners::Too);
 }
 
 void Node::resume() {
   paused_ = false;
-  if (running_) resumeServices(this);
+  if (running_) {
+    resumeServices(this, Listeners::Too);
+  } else if (Director* d = Director::getInstance()) {
+    d->getEventDispatcher().resumeEventListenersForTarget(this, false);  // the rest on entering
+  }
 }
 
 void Node::cleanup() {
@@ -298,7 +306,7 @@ void Node::cleanup() {
 void Node::onEnter() {
   running_ = true;
   // A node off the running scene keeps its actions and schedules paused until it joins.
-  if (!paused_) resumeServices(this);
+  if (!paused_) resumeServices(this, Listeners::Keep);
   const auto kids = children_;
   for (const auto& child : kids) {
     if (child->parent_ == this && !child->running_) child->onEnter();
@@ -310,7 +318,7 @@ void Node::onExit() {
   for (const auto& child : kids) {
     if (child->running_) child->onExit();
   }
-  pauseServices(this);
+  pauseServices(this, Listeners::Keep);
   running_ = false;
 }
 

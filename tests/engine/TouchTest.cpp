@@ -146,6 +146,20 @@ TEST_F(Touches, NodePauseSilencesItsListeners) {
   EXPECT_EQ(log, (Log{"n:began", "n:ended"}));
 }
 
+TEST_F(Touches, APausedListenerStaysPausedWhenItsNodeLeavesAndReturns) {
+  auto n = box(0, 0, 100, 100);
+  scene->addChild(n);
+  listen(n.get(), "n");
+  dispatcher().pauseEventListenersForTarget(n.get());
+  n->removeFromParent(false);
+  scene->addChild(n);
+  runner.tap({10, 10});
+  EXPECT_TRUE(log.empty());
+  dispatcher().resumeEventListenersForTarget(n.get());
+  runner.tap({10, 10});
+  EXPECT_EQ(log, (Log{"n:began", "n:ended"}));
+}
+
 TEST_F(Touches, SceneWidePauseStopsEverything) {
   listen(add(scene.get()), "n");
   dispatcher().pauseTouchInput();
