@@ -1,7 +1,7 @@
 """Sound effects as sox synthesis recipes: each is a list of layers mixed together. A layer is
 (delay seconds, sox effect arguments after `sox -n out.wav`)."""
 
-RATE = 22050
+RATE = 44100
 
 
 def tone(delay, length, kind, freq, vol, fade_out=None, extra=()):

@@ -32,8 +32,8 @@ def make_effect(stem, layers, out_mp3, tmp):
     mixed = os.path.join(tmp, f"{stem}.wav")
     gain = ["gain", "-n", str(effects.PEAK.get(stem, effects.DEFAULT_PEAK))]
     run(["sox", "-R"] + (["-m"] if len(parts) > 1 else []) + parts + [mixed] + gain)
-    # short, mono, low bit rate: effects only need to sound clean on a phone speaker
-    run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "48", mixed, out_mp3])
+    # short, mono, low bit rate (64 kbit/s is the least whose first frame holds lame's length header)
+    run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "64", mixed, out_mp3])
 
 
 def make_tune(stem, out_mp3, tmp):
