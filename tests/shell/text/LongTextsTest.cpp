@@ -6,6 +6,7 @@
 #include "shell/text/FactLabel.h"
 #include "shell/text/Language.h"
 #include "shell/text/LongTexts.h"
+#include "shell/text/TipLabel.h"
 #include "shell/text/Utf8.h"
 
 namespace texts {
@@ -190,6 +191,33 @@ TEST(FactLabel, LayoutByLanguageAndLength) {
   EXPECT_EQ(factLabelLayout(kTraditionalChinese, cjk).font, "cntw.ttf");
   EXPECT_EQ(factLabelLayout(kSimplifiedChinese, cjk).font, "cn.ttf");
   EXPECT_EQ(factLabelLayout(kJapanese, cjk).width, 600);
+}
+
+// Byte lengths decide the tip text's size; the bounds are inclusive on one side only.
+TEST(TipLabel, SizeByLanguageAndByteLength) {
+  struct Case {
+    int lang;
+    std::size_t bytes;
+    int size;
+  };
+  const Case cases[] = {
+      {kEnglish, 117, 52}, {kEnglish, 118, 46}, {kEnglish, 185, 46}, {kEnglish, 186, 40},
+      {kSimplifiedChinese, 130, 54}, {kSimplifiedChinese, 131, 48},
+      {kSimplifiedChinese, 200, 48}, {kSimplifiedChinese, 201, 44},
+      {kTraditionalChinese, 130, 54}, {kTraditionalChinese, 131, 48},
+      {kTraditionalChinese, 201, 44},
+      {kJapanese, 100, 52}, {kJapanese, 101, 44}, {kJapanese, 180, 44}, {kJapanese, 181, 36},
+      {9, 117, 52},
+  };
+  for (const Case& c : cases) {
+    const TipLabelStyle style = tipLabelStyle(c.lang, std::string(c.bytes, 'x'));
+    EXPECT_EQ(style.size, c.size) << "language " << c.lang << ", " << c.bytes << " bytes";
+    EXPECT_EQ(style.font, resources(isLanguage(c.lang) ? c.lang : kEnglish).font);
+  }
+  // Bytes, not characters: the Chinese Color Area text has 48 characters but 138 bytes, the
+  // Japanese one 378 bytes.
+  EXPECT_EQ(tipLabelStyle(kSimplifiedChinese, description(kSimplifiedChinese, kColorArea)).size, 48);
+  EXPECT_EQ(tipLabelStyle(kJapanese, description(kJapanese, kColorArea)).size, 36);
 }
 
 }  // namespace
