@@ -84,7 +84,7 @@ class HeadlessRunner {
   // The node's content rectangle in design space (axis-aligned).
   static Rect worldRect(const Node& node);
   // True when the node can be seen: visible up the tree, displayed opacity above 0, partly on
-  // screen.
+  // screen, and not wholly clipped away by a scroll view's window or a clipping node above it.
   bool isOnScreen(const Node& node) const;
 
  private:

@@ -25,6 +25,7 @@ TEST_F(Clipping, ChildrenOutsideTheStencilAreClippedAway) {
   scene->addChild(clip);
   runner.runFrames(1);
   EXPECT_EQ(runner.visibleTexts(), (std::vector<std::string>{"in"}));
+  EXPECT_EQ(runner.visibleLabels(), (std::vector<Label*>{inside.get()}));
   EXPECT_EQ(clip->stencilWorldRect(clip->getNodeToWorldTransform()), Rect(200, 200, 100, 100));
 
   // The stencil follows its own transform (it scales with an action in the menu button).
@@ -54,6 +55,9 @@ TEST_F(Clipping, ScrollViewsShowOnlyTheirView) {
   EXPECT_EQ(view->getContainerSize(), Size(400, 1000));
   runner.runFrames(1);
   EXPECT_EQ(runner.visibleTexts(), (std::vector<std::string>{"low"}));
+  EXPECT_EQ(runner.visibleLabels(), (std::vector<Label*>{low.get()}));
+  // What the window hides is not even handed to the backend.
+  EXPECT_EQ(runner.backend().lastFrame().size(), 1u);
   view->setContentOffset(view->minContainerOffset());
   EXPECT_EQ(view->getContentOffset(), Vec2(0, -700));
   runner.runFrames(1);
