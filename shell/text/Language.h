@@ -31,7 +31,7 @@ int longTextTable(int lang);
 // The language index at start-up: "SETLANG" - 1 when the player chose one, otherwise the host's
 // "checklang" answer - 1. An answer outside 1..4 (a damaged setting, an unknown device
 // language) falls through to the next source and finally to English. The host is asked only
-// when "SETLANG" holds no choice, so `hostAnswer` is a call-back.
+// when "SETLANG" holds no choice, so it is passed as a call-back returning its answer.
 template <typename AskHost>
 int languageAtStart(int setlang, AskHost&& askHost);
 int languageFromAnswers(int setlang, int hostAnswer);  // the same, with the host's answer given
