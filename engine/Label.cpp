@@ -54,7 +54,12 @@ void Label::render() {
   if (!director) return;
   Backend& backend = director->backend();
   if (image_.id != kNoTexture) backend.releaseTexture(image_.id);
-  image_ = backend.renderText(text_, style_);
+  if (text_.empty()) {
+    // Nothing to show: no texture, and the size of the text area (if any).
+    image_ = {kNoTexture, style_.area};
+  } else {
+    image_ = backend.renderText(text_, style_);
+  }
   renderedText_ = text_;
   renderedStyle_ = style_;
   rendered_ = true;

@@ -3,6 +3,7 @@
 // optional text area that wraps, and a line height. The backend renders the text into a
 // texture once; it is rendered again only when the text, font, size, text colour, area,
 // alignment or line height change. The content size is the rendered size (the area when set).
+// An empty text is not rendered at all (its size is the area, or 0 x 0).
 //
 // setTextColor colours the glyphs when they are rendered; setColor (as on every node) tints
 // the rendered text and cascades like any node colour.
@@ -40,7 +41,7 @@ class Label : public Node {
   void setLineHeight(float height);  // 0: the font's own
   float getLineHeight() const { return style_.lineHeight; }
 
-  // How often the text was rendered (tests watch the cache with it).
+  // How often the look was rebuilt (tests watch the cache with it).
   unsigned getRenderCount() const { return renderCount_; }
   TextureId getTextureId() const { return image_.id; }
 

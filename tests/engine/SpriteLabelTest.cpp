@@ -158,6 +158,17 @@ TEST_F(Labels, RenderedOnlyWhenSomethingThatShowsChanges) {
   EXPECT_EQ(runner.backend().liveTextureCount(), 1u);
 }
 
+TEST_F(Labels, AnEmptyTextIsNotRendered) {
+  auto empty = Label::createWithTTF("", "Nanami-Thin.otf", 80);
+  EXPECT_EQ(empty->getTextureId(), kNoTexture);
+  EXPECT_EQ(empty->getContentSize(), Size(0, 0));
+  EXPECT_EQ(runner.backend().renderTextCount(), 0u);
+  empty->setString("7");
+  EXPECT_NE(empty->getTextureId(), kNoTexture);
+  empty->setString("");
+  EXPECT_EQ(runner.backend().liveTextureCount(), 0u);
+}
+
 TEST_F(Labels, HeadlessMetricsAndWrapping) {
   auto latin = Label::createWithTTF("abcd", "jp.ttf", 100);
   EXPECT_EQ(latin->getContentSize(), Size(220, 120));  // 4 x 0.55 x 100, one line of 1.2 x 100
