@@ -10,6 +10,7 @@
 #include "engine/DrawContext.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scheduler.h"
+#include "engine/Touch.h"
 #include "engine/actions/ActionManager.h"
 
 namespace qe {
@@ -213,6 +214,10 @@ Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
   return getNodeToWorldTransform().inverse().apply(worldPoint);
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+  return touch ? convertToNodeSpace(touch->getLocation()) : Vec2{};
 }
 
 Rect Node::getBoundingBox() const {

@@ -21,6 +21,7 @@ namespace qe {
 
 class Action;
 class Scene;
+class Touch;
 
 class Node : public std::enable_shared_from_this<Node> {
  public:
@@ -98,6 +99,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Affine getNodeToWorldTransform() const;
   Vec2 convertToWorldSpace(Vec2 nodePoint) const;
   Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+  Vec2 convertTouchToNodeSpace(const Touch* touch) const;  // the touch's location
   // The content rectangle transformed into the parent's space (axis-aligned bounds).
   Rect getBoundingBox() const;
 

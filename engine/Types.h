@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by the whole engine layer.
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -17,6 +18,19 @@ struct Vec2 {
   constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
   constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vec2 operator-() const { return {-x, -y}; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  float length() const { return std::hypot(x, y); }
+  float distance(Vec2 o) const { return (*this - o).length(); }
   constexpr bool operator==(const Vec2&) const = default;
 };
 
@@ -37,8 +51,14 @@ struct Rect {
   constexpr float minY() const { return origin.y; }
   constexpr float maxX() const { return origin.x + size.width; }
   constexpr float maxY() const { return origin.y + size.height; }
+  constexpr float midX() const { return origin.x + size.width / 2; }
+  constexpr float midY() const { return origin.y + size.height / 2; }
   constexpr bool containsPoint(Vec2 p) const {
     return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+  }
+  // True when the two rectangles share some area or touch along an edge.
+  constexpr bool intersectsRect(const Rect& o) const {
+    return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
   }
   constexpr bool operator==(const Rect&) const = default;
 };
@@ -59,6 +79,7 @@ struct Color4B {
 };
 
 inline constexpr Color3B kWhite{255, 255, 255};
+inline constexpr Color3B kBlack{0, 0, 0};
 
 // A 2D affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Affine {
