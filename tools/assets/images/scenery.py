@@ -56,8 +56,16 @@ def _motif(kind, x, y, s, col):
     return out
 
 
+def _mix(a, b, t):
+    """Colour a moved by t toward colour b (both #rrggbb)."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
+
+
 def background(n):
     base, blob, mcol, kind = THEMES[n]
+    mcol = _mix(mcol, base, 0.35)       # quiet enough that cards and texts stay in front
     rnd = _lcg(1000 + n * 77)
     body = rect(0, 0, W, H, 0, base)
     for i in range(5):

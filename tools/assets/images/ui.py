@@ -230,7 +230,7 @@ def close_button():
 
 
 def white_sheet():
-    return doc(1080, 1920, rect(0, 0, 1080, 1920, 0, "#ffffff", opacity=0.82))
+    return doc(1080, 1920, rect(0, 0, 1080, 1920, 0, "#ffffff", opacity=0.72))
 
 
 def coin_picture(size):
@@ -383,17 +383,18 @@ def daily_panel():
 
 
 def daily_tile(day, coins):
+    """Amount in the top band, coins in the middle, the day as dots at the bottom left (the
+    collected stamp lands on the bottom right)."""
     w, h = 170, 230
     col = [MINT, SKY, LAVENDER, PEACH, GOLD][day - 1]
     body = rect(6, 14, w - 12, h - 20, 30, col["main"]) + rect(6, 6, w - 12, h - 20, 30, PAPER, col["main"], 4)
-    body += rect(6, 6, w - 12, 44, 0, col["light"], extra='clip-path="url(#tc)"')
-    for i in range(5):
-        x = w / 2 + (i - 2) * 22
-        body += circle(x, 28, 7, col["dark"] if i < day else "#ffffff")
+    body += rect(6, 6, w - 12, 58, 0, col["light"], extra='clip-path="url(#tc)"')
+    body += text(w / 2, 35, str(coins), 38, "en", INK)
     stack = min(day, 5)
     for i in range(stack):
-        body += icons.coin(w / 2 + ((i % 2) * 2 - 1) * (8 if stack > 1 else 0), 130 - i * 12, 66)
-    body += text(w / 2, 188, str(coins), 38, "en", INK)
+        body += icons.coin(w / 2 + ((i % 2) * 2 - 1) * (8 if stack > 1 else 0), 140 - i * 12, 66)
+    for i in range(5):
+        body += circle(30 + i * 15, 190, 5, col["dark"] if i < day else col["light"])
     clip = f'<clipPath id="tc"><rect x="6" y="6" width="{w-12}" height="{h-20}" rx="30"/></clipPath>'
     return doc(w, h, body, clip)
 
