@@ -10,6 +10,13 @@ FileLocator::FileLocator(std::vector<fs::path> folders) : folders_(std::move(fol
 
 std::optional<std::string> FileLocator::locate(std::string_view name) const {
   if (name.empty()) return std::nullopt;
+  if (auto it = answers_.find(name); it != answers_.end()) return it->second;
+  auto answer = search(name);
+  answers_.emplace(std::string(name), answer);
+  return answer;
+}
+
+std::optional<std::string> FileLocator::search(std::string_view name) const {
   std::error_code ec;
   const fs::path asGiven(name);
   if (asGiven.has_parent_path() && fs::is_regular_file(asGiven, ec)) return asGiven.string();

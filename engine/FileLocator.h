@@ -1,6 +1,7 @@
 #pragma once
 // Finds a resource named by its bare file name ("cardb1.png") in the backend's resource
 // folders: first directly inside each folder, then anywhere below it (folders are indexed once).
+// Answers are remembered: resources do not come and go while the game runs.
 
 #include <filesystem>
 #include <map>
@@ -22,10 +23,12 @@ class FileLocator {
 
  private:
   void buildIndex() const;
+  std::optional<std::string> search(std::string_view name) const;
 
   std::vector<std::filesystem::path> folders_;
   mutable bool indexed_ = false;
   mutable std::map<std::string, std::string, std::less<>> index_;  // bare name -> first path
+  mutable std::map<std::string, std::optional<std::string>, std::less<>> answers_;
 };
 
 }  // namespace qe
