@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace {
@@ -56,7 +59,8 @@ qe::Quad turnedQuad(qe::Vec2 centre, float w, float h, float degrees) {
   return q;
 }
 
-void frame(benchmark::State& state, const char* renderDriver, float windowScale) {
+std::unique_ptr<qe::SdlBackend> makeBackend(const char* renderDriver, float windowScale,
+                                            std::vector<std::filesystem::path> folders = {}) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (renderDriver) {
     setenv("SDL_RENDER_DRIVER", renderDriver, 1);
@@ -64,13 +68,19 @@ void frame(benchmark::State& state, const char* renderDriver, float windowScale)
     unsetenv("SDL_RENDER_DRIVER");
   }
   qe::SdlBackendOptions o;
+  o.resourceFolders = std::move(folders);
   o.frame = {1080, 1920};
   o.windowScale = windowScale;
   o.virtualClock = true;
   o.audio = false;
   o.writableFolder = std::filesystem::temp_directory_path() / "qarnel-bench";
   o.log = [](const std::string&) {};
-  auto backend = qe::SdlBackend::create(o);
+  return qe::SdlBackend::create(o);
+}
+
+// Backend calls only: what the renderer costs.
+void frame(benchmark::State& state, const char* renderDriver, float windowScale) {
+  auto backend = makeBackend(renderDriver, windowScale);
   if (!backend) {
     state.SkipWithError("no renderer");
     return;
@@ -104,8 +114,55 @@ void frame(benchmark::State& state, const char* renderDriver, float windowScale)
   }
 }
 
+// The same frame as a scene run by the director: node transforms, cascaded colours and the
+// cached labels on top of the renderer.
+void sceneFrame(benchmark::State& state, const char* renderDriver, float windowScale) {
+  const std::string card = cardPng();
+  auto backend = makeBackend(renderDriver, windowScale,
+                             {std::filesystem::path(card).parent_path()});
+  if (!backend) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  state.SetLabel(backend->rendererName());
+  qe::Director* director = qe::Director::reset(*backend);
+  director->setDesignResolutionSize(1080, 1920, qe::ResolutionPolicy::ShowAll);
+  auto scene = qe::Scene::create();
+  std::vector<qe::Sprite*> sprites;
+  for (int i = 0; i < kSprites; ++i) {
+    auto s = qe::Sprite::create(std::filesystem::path(card).filename().string());
+    s->setPosition(static_cast<float>(80 + (i % 10) * 100), static_cast<float>(100 + (i / 10) * 90));
+    s->setScale(0.8f);
+    s->setColor({static_cast<std::uint8_t>(155 + (i * 7) % 100), 255, 200});
+    s->setOpacity(230);
+    sprites.push_back(s.get());
+    scene->addChild(s);
+  }
+  std::vector<qe::Label*> labels;
+  for (int i = 0; i < kLabels; ++i) {
+    auto l = qe::Label::createWithTTF("Level " + std::to_string(i + 1), findFont(), 48);
+    l->setTextColor({62, 68, 84, 255});
+    l->setPosition(540, 60.0f + static_cast<float>(i) * 60);
+    labels.push_back(l.get());
+    scene->addChild(l);
+  }
+  director->runWithScene(scene);
+  int tick = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+      sprites[i]->setRotation(static_cast<float>((static_cast<int>(i) + tick) % 360));
+    }
+    director->mainLoop(1.0f / 60);
+    ++tick;
+  }
+  qe::Director::destroy();
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(sceneFrame, gl_1080x1920, nullptr, 1.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(sceneFrame, gl_window_540x960, nullptr, 0.5f)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(sceneFrame, software_1080x1920, "software", 1.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(frame, gl_1080x1920, nullptr, 1.0f)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(frame, gl_window_540x960, nullptr, 0.5f)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(frame, software_1080x1920, "software", 1.0f)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -69,7 +69,7 @@ void Audio::preloadMusic(const std::string& file) { music(file); }
 void Audio::playMusic(const std::string& file, bool loop) {
   if (Mix_Music* m = music(file)) {
     Mix_VolumeMusic(musicVolume_);
-    Mix_PlayMusic(m, loop ? -1 : 1);
+    Mix_PlayMusic(m, loop ? -1 : 0);  // 0: play once
   }
 }
 
