@@ -53,6 +53,12 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
   const DesktopOptions& options = parsed.options;
   std::unique_ptr<qe::SdlBackend> backend = qe::SdlBackend::create(backendOptions(options, err));
   if (!backend) return 1;
+  if (!options.screenshot) {
+    const qe::Size window = backend->windowPixelSize();
+    err << "qarnel: " << options.frameWidth << "x" << options.frameHeight << " frame in a "
+        << window.width << "x" << window.height << " window (" << backend->rendererName()
+        << (backend->audioAvailable() ? "" : ", no sound") << ")" << std::endl;
+  }
 
   qe::Director::reset(*backend);
   std::unique_ptr<qe::Application> app = makeApplication(options);
