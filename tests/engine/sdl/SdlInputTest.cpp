@@ -273,3 +273,41 @@ TEST(SdlClock, TheAutomaticCaptureSavesTheFrameDueAndThenQuits) {
 
 }  // namespace
 }  // namespace qe
+
+namespace qe {
+namespace {
+
+TEST(SdlDataFolder, FollowsXdgThenHome) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "";
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("XDG_DATA_HOME", "/srv/data", 1);
+  EXPECT_EQ(defaultWritableFolder(), std::filesystem::path("/srv/data/qarnel"));
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  setenv("HOME", "/home/player", 1);
+  EXPECT_EQ(defaultWritableFolder(), std::filesystem::path("/home/player/.local/share/qarnel"));
+  if (oldXdg) {
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(SdlDataFolder, TheChosenFolderIsCreated) {
+  sdltest::useHeadlessDrivers();
+  sdltest::ScratchFolder scratch("sdl-data");
+  SdlBackendOptions o;
+  o.frame = {108, 192};
+  o.windowScale = 1;
+  o.audio = false;
+  o.writableFolder = scratch / "nested" / "data";
+  auto b = SdlBackend::create(o);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->writableFolder(), o.writableFolder);
+  EXPECT_TRUE(std::filesystem::is_directory(o.writableFolder));
+}
+
+}  // namespace
+}  // namespace qe
