@@ -264,6 +264,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
   m.frame = m.options.frame;
+  if (!(m.frame.width >= 1 && m.frame.height >= 1 && m.frame.width <= 16384 &&
+        m.frame.height <= 16384)) {
+    m.reporter.say("the frame must be 1 to 16384 pixels each way");
+    return nullptr;
+  }
   const float scale = m.options.windowScale > 0 ? m.options.windowScale : fitToScreen(m.frame);
   const int ww = std::max(1, static_cast<int>(std::lround(m.frame.width * scale)));
   const int wh = std::max(1, static_cast<int>(std::lround(m.frame.height * scale)));
