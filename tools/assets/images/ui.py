@@ -318,10 +318,13 @@ def tips_cover():
 
 
 def tips_page():
+    """Centred on the screen: the well behind the tip picture (drawn 40 units below the screen
+    centre) and ruled lines behind the tip text below it."""
     w, h = 920, 1400
-    body = rect(70, 70, w - 140, 480, 50, CREAM)
-    for y in range(900, 1300, 70):
-        body += path(f"M110,{y} L{w-110},{y}", stroke=EDGE, sw=3)
+    body = rect(80, 520, w - 160, 440, 50, CREAM)
+    body += rect(200, 70, w - 400, 90, 45, SKY["light"])
+    for y in range(1010, 1270, 64):
+        body += path(f"M120,{y} L{w-120},{y}", stroke=EDGE, sw=3)
     return panel(w, h, SKY, body, 0)
 
 
