@@ -144,20 +144,20 @@ void ScrollView::onTouchMoved(Touch* touch) {
   if (!tracking_ || touch->getID() != touchId_ || direction_ == Direction::None) return;
   const bool alongX = direction_ != Direction::Vertical;
   const bool alongY = direction_ != Direction::Horizontal;
+  const Vec2 here = convertToNodeSpace(touch->getLocation());
+  Vec2 delta = here - convertToNodeSpace(touch->getPreviousLocation());
   if (!dragging_) {
-    const Vec2 moved = convertToNodeSpace(touch->getLocation()) -
-                       convertToNodeSpace(touch->getStartLocation());
+    const Vec2 moved = here - convertToNodeSpace(touch->getStartLocation());
     const float along = std::max(alongX ? std::fabs(moved.x) : 0.0f, alongY ? std::fabs(moved.y) : 0.0f);
     if (along <= kDragThreshold) return;
     dragging_ = true;
     touchMoved_ = true;
+    delta = moved;  // the content catches up with the finger
     // From now on the finger scrolls: a button it started on must not fire.
     if (Director* d = Director::getInstance()) {
       d->getEventDispatcher().cancelTouchForOthers(touch, listener_.get());
     }
   }
-  Vec2 delta = convertToNodeSpace(touch->getLocation()) -
-               convertToNodeSpace(touch->getPreviousLocation());
   if (!alongX) delta.x = 0;
   if (!alongY) delta.y = 0;
   const Vec2 current = getContentOffset();

@@ -7,7 +7,8 @@
 // A finger that goes down inside the view and moves more than kDragThreshold units along the
 // scroll direction starts a drag: from then on the container follows the finger, and every
 // other listener that claimed that finger (a menu button under it) is cancelled, so a scroll is
-// never taken for a tap. Dragged past an end, the content follows at half speed and springs
+// never taken for a tap. The content then catches up with the finger at once, so it has always
+// moved by as much as the finger. Dragged past an end, the content follows at half speed and springs
 // back into range when the finger lifts. There is no fling.
 //
 // setContentSize sets the size of what scrolls (the container), as the game expects; the

@@ -178,6 +178,16 @@ TEST_F(MenuInScrollView, AScrollCancelsThePress) {
   EXPECT_EQ(view->getContentOffset(), Vec2(0, -800 + 20 + 40));
 }
 
+TEST_F(MenuInScrollView, SlowStartsScrollByTheWholeMove) {
+  runner.touchDown({300, 300});
+  runner.touchMove({300, 304});  // under the threshold: nothing moves yet
+  EXPECT_EQ(view->getContentOffset(), Vec2(0, -800));
+  runner.touchMove({300, 307});  // past it: the content has moved as far as the finger
+  EXPECT_EQ(view->getContentOffset(), Vec2(0, -793));
+  runner.touchUp({300, 307});
+  EXPECT_TRUE(activated.empty());
+}
+
 TEST_F(MenuInScrollView, DraggedPastTheEndItSpringsBack) {
   struct Counter : ScrollViewDelegate {
     int scrolls = 0;
