@@ -156,19 +156,19 @@ TEST(FrameLoop, RunReturnsOnQuit) {
   // Quit arrives with the third poll; that frame still runs.
   struct Quitter : Node {
     int* frames = nullptr;
+    HeadlessBackend* backend = nullptr;
     void update(float) override {
-      if (++*frames == 2) {
-        auto* backend = dynamic_cast<HeadlessBackend*>(&Director::getInstance()->backend());
-        backend->queueAppEvent(AppEvent::Quit);
-      }
+      if (++*frames == 2) backend->queueAppEvent(AppEvent::Quit);
     }
   };
   struct QuitApp : App {
     int* frames = nullptr;
+    HeadlessBackend* backend = nullptr;
     bool applicationDidFinishLaunching() override {
       auto scene = Scene::create();
       Ptr<Quitter> q(new Quitter());
       q->frames = frames;
+      q->backend = backend;
       scene->addChild(q);
       q->scheduleUpdate();
       Director::getInstance()->runWithScene(scene);
@@ -176,6 +176,7 @@ TEST(FrameLoop, RunReturnsOnQuit) {
     }
   } quitApp;
   quitApp.frames = &frames;
+  quitApp.backend = &runner.backend();
   EXPECT_EQ(runner.director().run(quitApp), 0);
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(runner.now(), 3.0 / 60);

@@ -148,9 +148,11 @@ class MenuInScrollView : public Menus {
     view->addChild(menu);
     scene->addChild(view);
     // Item at the content's top-left area: content (200, 1000) is in view at world (300, 300).
-    menu->addChild(item(200, 1000, 1));
+    first = item(200, 1000, 1);
+    menu->addChild(first);
   }
   Ptr<ScrollView> view;
+  Ptr<MenuItemSprite> first;
 };
 
 TEST_F(MenuInScrollView, ATapStillActivates) {
@@ -165,7 +167,7 @@ TEST_F(MenuInScrollView, AJitterBelowTheThresholdIsStillATap) {
 }
 
 TEST_F(MenuInScrollView, AScrollCancelsThePress) {
-  auto* it = dynamic_cast<MenuItem*>(menu->getChildByTag(1));
+  MenuItem* it = first.get();
   runner.touchDown({300, 300});
   EXPECT_TRUE(it->isSelected());
   runner.touchMove({300, 320});
