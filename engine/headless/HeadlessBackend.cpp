@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/headless/ImageSize.h"
 
@@ -230,6 +231,19 @@ std::vector<std::string> HeadlessBackend::visibleTexts() const {
 bool HeadlessBackend::isTextVisible(const std::string& text) const {
   const auto texts = visibleTexts();
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string HeadlessBackend::describeLastFrame() const {
+  std::ostringstream out;
+  for (const DrawnQuad& q : lastFrame_) {
+    const Rect b = q.bounds();
+    out << (q.text.empty() ? (q.textureName.empty() ? std::string("(untextured)") : q.textureName)
+                           : "text \"" + q.text + "\"")
+        << " [" << b.minX() << "," << b.minY() << " " << b.size.width << "x" << b.size.height
+        << "] tint " << int{q.tint.r} << "," << int{q.tint.g} << "," << int{q.tint.b} << ","
+        << int{q.tint.a} << (q.visible() ? "" : " (not visible)") << "\n";
+  }
+  return out.str();
 }
 
 std::string HeadlessBackend::textureName(TextureId id) const {

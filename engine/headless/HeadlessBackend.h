@@ -114,6 +114,9 @@ class HeadlessBackend : public Backend {
 
   // The quads of the last finished frame, in drawing order.
   const std::vector<DrawnQuad>& lastFrame() const { return lastFrame_; }
+  // One line per quad of the last frame ("cardb1.png [440,840 200x240] tint 255,255,255,255"),
+  // for failure messages.
+  std::string describeLastFrame() const;
   unsigned long long framesDrawn() const { return framesDrawn_; }
   std::vector<DrawnQuad> visibleQuadsWithTexture(const std::string& name) const;
   std::vector<std::string> visibleTexts() const;  // label texts seen in the last frame

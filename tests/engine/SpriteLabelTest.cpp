@@ -66,6 +66,7 @@ TEST_F(Sprites, ImagesAreFoundByBareNameAndSizedByTheirPixels) {
   ASSERT_EQ(quads.size(), 1u);
   EXPECT_EQ(quads[0].bounds(), Rect(440, 840, 200, 240));
   EXPECT_EQ(runner.visibleSprites("cardb1.png"), (std::vector<Sprite*>{s.get()}));
+  EXPECT_EQ(runner.backend().describeLastFrame(), "cardb1.png [440,840 200x240] tint 255,255,255,255\n");
 }
 
 TEST_F(Sprites, EachImageIsLoadedOnce) {
