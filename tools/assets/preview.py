@@ -34,6 +34,18 @@ class Screen:
             p = ink
         self.img.alpha_composite(p, (round(x - p.width / 2), round(H - y - p.height / 2)))
 
+    def card_number(self, text, x, y, card=173):
+        """A card's number: font 80 scaled 1.3, then 1.4 wide, at 3/7 of the card's height."""
+        f = ImageFont.truetype(NUMBERS, 80)
+        box = f.getbbox(text)
+        t = Image.new("RGBA", (box[2] + 8, 110), (0, 0, 0, 0))
+        ImageDraw.Draw(t).text((4, 55), text, font=f, fill=INK, anchor="lm")
+        t = t.resize((round(t.width * 1.82), round(t.height * 1.3)), Image.LANCZOS)
+        if t.width > card:   # wide numbers are shrunk to the card
+            t = t.resize((card, round(t.height * card / t.width)), Image.LANCZOS)
+        cy = y - card / 2 + card * 3 / 7
+        self.img.alpha_composite(t, (round(x - t.width / 2), round(H - cy - t.height / 2)))
+
     def label(self, text, x, y, size, colour=INK, font=NUMBERS, index=0):
         f = ImageFont.truetype(font, size, index=index)
         ImageDraw.Draw(self.img).text((x, H - y), text, font=f, fill=colour, anchor="mm")
@@ -61,13 +73,13 @@ def board(src):
     xs = [98 + c * (i + 1) for i in range(3)]
     ys = [H * 8 / 24 + (c - 76) + j * c for j in range(3)]
     cells = {(0, 2): ("cardb2.png", "3"), (1, 2): ("cardb5.png", "4"), (2, 2): ("cardb3.png", None),
-             (0, 1): ("cardb8.png", None), (1, 1): ("cardb2.png", "12"), (2, 1): ("cardb6.png", "5"),
+             (0, 1): ("cardb8.png", None), (1, 1): ("cardb2.png", "125"), (2, 1): ("cardb6.png", "5"),
              (0, 0): ("cardb1.png", None), (1, 0): ("cardb2.png", "-2"), (2, 0): ("cardb26.png", None)}
     for (i, j), (face, number) in cells.items():
         s.put(face, xs[i], ys[j], size=(173, 173))
         if number:
             s.put("0201.png", xs[i], ys[j], size=(173, 173))
-            s.label(number, xs[i], ys[j], 80)
+            s.card_number(number, xs[i], ys[j])
     s.put("locksprite.png", xs[1], ys[1], size=(173, 173))
     s.put("countdown2.png", xs[1], ys[0], size=(173, 173))
     s.put("cardb15.png", xs[1], ys[2], size=(196, 196))

@@ -32,8 +32,9 @@ def block_card():
     return card_base(s["main"], s["dark"], s["dark"], bricks)
 
 
-def corner_motifs(c, r=13, which="dark"):
-    return (icons.colour_motif(c, 36, 34, r, which) + icons.colour_motif(c, 156, 150, r, which))
+def corner_motifs(c, r=12, which="dark"):
+    # top left and bottom right, clear of the number (drawn a little below the centre)
+    return (icons.colour_motif(c, 36, 34, r, which) + icons.colour_motif(c, 158, 158, r, which))
 
 
 def colour_card(c):
@@ -84,8 +85,9 @@ def countdown_badge(n):
 
 
 def lock_overlay():
-    return doc(C, C, circle(38, 148, 28, "#ffffff", SLATE["main"], 3) +
-               icons.padlock(38, 148, 38, SLATE["dark"], SLATE["dark"]))
+    # top centre: the number sits below the centre, the corners carry colour and countdown
+    return doc(C, C, circle(96, 34, 24, "#ffffff", SLATE["main"], 3) +
+               icons.padlock(96, 34, 32, SLATE["dark"], SLATE["dark"]))
 
 
 def bar():

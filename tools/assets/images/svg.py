@@ -12,9 +12,10 @@ FAMILY = {
 }
 
 
-def doc(w, h, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}"><defs>{defs}</defs>{body}</svg>')
+def doc(w, h, body, defs="", scale=1.0):
+    """A picture drawn in a w x h box, rendered at scale times that size."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(w * scale)}" '
+            f'height="{round(h * scale)}" viewBox="0 0 {w} {h}"><defs>{defs}</defs>{body}</svg>')
 
 
 def rect(x, y, w, h, r, fill, stroke=None, sw=0, opacity=1.0, extra=""):

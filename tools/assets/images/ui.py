@@ -79,17 +79,18 @@ def goal_tile():
 
 
 def operator_icon(op):
+    """Drawn at the card size beside the board, so rendered at 180 px."""
     col = {"add": MINT, "sub": SKY, "mul": PEACH, "div": LAVENDER}[op]
-    c, u = 65, 22
-    sym = {"add": f"M{c-u},{c} L{c+u},{c} M{c},{c-u} L{c},{c+u}",
-           "sub": f"M{c-u},{c} L{c+u},{c}",
-           "mul": f"M{c-u*0.8},{c-u*0.8} L{c+u*0.8},{c+u*0.8} M{c+u*0.8},{c-u*0.8} L{c-u*0.8},{c+u*0.8}",
-           "div": f"M{c-u},{c} L{c+u},{c}"}[op]
-    body = round_plate(c, c - 3, 56, col["light"], col["main"], col["dark"]) + path(sym, stroke=INK, sw=9)
+    x, y, u = 65, 62, 22
+    v = u * 0.8
+    sym = {"add": f"M{x-u},{y} L{x+u},{y} M{x},{y-u} L{x},{y+u}",
+           "sub": f"M{x-u},{y} L{x+u},{y}",
+           "mul": f"M{x-v},{y-v} L{x+v},{y+v} M{x+v},{y-v} L{x-v},{y+v}",
+           "div": f"M{x-u},{y} L{x+u},{y}"}[op]
+    body = round_plate(x, y, 56, col["light"], col["main"], col["dark"]) + path(sym, stroke=INK, sw=9)
     if op == "div":
-        body += circle(c, c - 3 - 17, 5.5, INK) + circle(c, c - 3 + 17, 5.5, INK)
-    return doc(130, 130, body.replace(f"M{c-u},{c}", f"M{c-u},{c-3}").replace(f"L{c+u},{c}", f"L{c+u},{c-3}")
-               .replace(f"M{c},{c-u} L{c},{c+u}", f"M{c},{c-3-u} L{c},{c-3+u}"))
+        body += circle(x, y - 17, 5.5, INK) + circle(x, y + 17, 5.5, INK)
+    return doc(130, 130, body, scale=180 / 130)
 
 
 def hint_arrow(direction):
