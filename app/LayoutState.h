@@ -1,6 +1,7 @@
 #pragma once
 // How the design area fits the device screen, and the stroke being made.
 
+#include "engine/EventListener.h"
 #include "engine/Types.h"
 
 struct LayoutState {
@@ -14,6 +15,7 @@ struct LayoutState {
 };
 
 struct TouchState {
+  qe::Ptr<qe::EventListenerTouchOneByOne> swipes;  // the layer's own listener
   qe::Vec2 start;     // where the current stroke began (design units)
   int lastDx = 0;     // the last stroke's delta, truncated
   int lastDy = 0;

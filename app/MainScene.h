@@ -7,9 +7,14 @@
 #include <string>
 
 #include "app/LayoutState.h"
+#include "app/PendingCalls.h"
 #include "board/BoardState.h"
+#include "board/StartupTouchState.h"
 #include "engine/Node.h"
+#include "engine/ScrollView.h"
 #include "levels/LevelFlowState.h"
+#include "shell/hud/ScreenNodes.h"
+#include "shell/LanguageState.h"
 #include "timemode/TimeModeState.h"
 
 namespace qe {
@@ -17,7 +22,11 @@ class Touch;
 class Event;
 }  // namespace qe
 
-class MainScene : public qe::Layer {
+namespace rules {
+class Board;
+}
+
+class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
  public:
   // The scene holding the one MainScene layer; empty when the layer fails to initialise.
   static qe::Ptr<qe::Scene> createScene();
@@ -33,6 +42,10 @@ class MainScene : public qe::Layer {
   bool onTouchBegan(qe::Touch* touch, qe::Event* event);
   void onTouchEnded(qe::Touch* touch, qe::Event* event);
 
+  // The decorations shop's scroll views report here; the board ignores them.
+  void scrollViewDidScroll(qe::ScrollView* view) override;
+  void scrollViewDidZoom(qe::ScrollView* view) override;
+
   // --- Board (board/) ---
   void createCardArr(qe::Size size);
   void setxy(int columns, int rows);
@@ -47,6 +60,23 @@ class MainScene : public qe::Layer {
   void changestepnow();
   void savea(int step);
   void callundo();
+  // The cards of the grid and the background cells, [column][row] inside the grid size.
+  CardSprite& cardAt(int column, int row) const;
+  CardSprite& backgroundAt(int column, int row) const;
+  // Board geometry for the current grid size, layout mode and visible size.
+  int cardPitch() const;
+  int leftMargin() const;
+  qe::Vec2 cellCentre(int column, int row) const;
+  // The board as the rules core sees it (cards, backgrounds, operator slots).
+  rules::Board rulesBoard() const;
+  // Lays a rules board out on fresh card layers (grid size, "XY", cards, backgrounds,
+  // operators): what a board builder does before it saves step 0 and shows the board.
+  void setBoard(const rules::Board& layout, int goal);
+  // The length of the current level's stored solution (the step label's " / n").
+  int solutionlength() const;
+  // The win sequences started by checkwin.
+  void winclassic(int column, int row);
+  void wintimemode();
 
   // --- Settings (shell/) ---
   void setIntegerForKey(const char* key, int value);
@@ -56,6 +86,84 @@ class MainScene : public qe::Layer {
 
   // Screens (shell/): builds every screen node once.
   void loading();
+  // Enables or disables the Home, Undo, Restart and Hint buttons together.
+  void setlevelbuttons(bool enabled);
+
+  // --- Not built yet: each is empty and only counted in `calls` ---
+  void showwin();        // levels/flow: the win panel with stars, coins and the level's fact
+  void callnextlevel();  // levels/flow: a tap on the win panel continues to the next level
+  void callhome();       // levels/flow: the Home button leaves the level for the main menu
+  void callregame();     // levels/flow: the Restart button rebuilds the current level
+  void closestage();     // levels/select: closes the open level grid or group menu
+  void callright();      // levels/select: turns to the next page of the level grid
+  void callleft();       // levels/select: turns to the previous page
+  void checktip();       // levels/guides: opens the tip page of a card kind met for the first time
+  void addiq();          // economy/coins: rates the win, saves stars and IQ, pays coins
+  void pophint();        // economy/coins: the Hint button opens the hint panel
+  void poprate();        // shell/share: asks the host for the rating prompt at milestones
+  // shell/ads: analytics events through the host ("normalevent", "cs1event", "cs2event").
+  void logflurry(const std::string& name);
+  void logflurry(const std::string& name, const std::string& value, const std::string& param);
+  void logflurry(const std::string& name, const std::string& value1, const std::string& param1,
+                 const std::string& value2, const std::string& param2);
+  void timemodesuccess();  // timemode/clock: bonus time for a solved puzzle, then the next one
+
+  // --- Start-up modes (board/startup/) ---
+  // Set-up by the level builder: each pauses the swipe listener until its action is done.
+  void setcardEX(int number, int block, int lock, int color, int run, int count);
+  void setCcard(int column, int row);
+  void setmmode();
+  void setcalmode();
+  // Completions, from the touch handlers or from the bought hint.
+  void checkEX(qe::Vec2 p);
+  void moveEX(int column, int row);
+  void popCcard(CardSprite* card, int column, int row);
+  void moveCcard(int choice, int column, int row);
+  void moveCC(int column, int row, int k);
+  void checkmmove(CardSprite* copy);
+  bool calxynow(qe::Vec2 p);  // the pick-up cell: the grid card under p
+  void moveMM(int fromColumn, int fromRow, int toColumn, int toRow);
+  void checkcal(qe::Sprite* icon);
+  void movecal(int a, int b);
+  void showcal();
+  void resetcalnum();
+  void startshake(qe::Node* node, int k);  // one wobble cycle of an operator icon, repeating
+  void stopshake();
+  // The current level's stored start-up action, done for the player (the bought hint).
+  void performstartup();
+  // Drops the touch handlers of a pending Extra Card, Selector Card or Card Move Mode.
+  void removestartuplisteners();
+  // Steps of the completions.
+  void placeextra(int column, int row, float seconds);
+  void showshakingcopies();
+  bool cardmovepending() const;
+  void carrycard(CardSprite* copy, int fromColumn, int fromRow, int toColumn, int toRow,
+                 float seconds);
+  qe::Vec2 operatorhome(int icon);  // 0 up, 1 down, 2 left, 3 right
+  void exchangeicons(int dragged, int partner);
+  void settleicons(int dragged, int partner);
+  void revealafter(CardSprite& cell, float seconds);  // then finishstartup()
+  void finishstartup();  // swipes resume; the board is saved as the current step
+
+  // --- Hint arrows (board/startup/MainScene_hints.cpp) ---
+  void checkhint();
+  int hintdirection(int level, int step) const;  // 0 past the end of the solution
+
+  // --- Level building (levels/scene/) ---
+  void calllevel(int level);
+  void scheduleguides(int level);  // the first-time guided hints of levels 2 to 4
+  void runguide(int level);
+  void yindao(int g);  // first-time guide g: highlight frames (tips and guides, not built yet)
+
+  // --- Language (shell/language/) ---
+  void chooselang();  // "SETLANG", else the device language; then loadtxt()
+  int checklang();
+  void loadtxt();
+  void calllang();
+  void setfactlabel(int level);  // the win panel's fact label for `level`, hidden
+  void clearlogo(bool immediate);  // removes the title logo (logo animations, not built yet)
+  void createlogo();               // builds the title logo in the language (not built yet)
+  void runlogo();                  // starts the title logo's animation (not built yet)
 
   // State, grouped by subsystem.
   LayoutState layout;
@@ -65,9 +173,18 @@ class MainScene : public qe::Layer {
   StartupModeState startup;
   LevelFlowState flow;
   TimeModeState timeMode;
+  ScreenNodes screens;
+  PendingCalls calls;
+  // Start-up modes' touch handlers and the language (see the sections above).
+  StartupTouchState startupTouch;
+  LanguageState language;
 
  protected:
   MainScene();
+  // One swipe in direction 1 up, 2 down, 3 left, 4 right (moveUp ... moveRight).
+  bool performMove(int direction);
+  // The board's part of a swipe: the gates, the move and what follows a move.
+  void swipeBoard(int direction);
   friend class qe::Node;
 
  private:

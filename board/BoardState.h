@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "board/rules/History.h"
 #include "engine/Types.h"
 
 class CardSprite;
@@ -35,6 +36,8 @@ struct BoardState {
   // Operator codes (1 add, 2 subtract, 3 multiply, 4 divide) for up, down, left, right.
   std::array<int, 4> operators{1, 2, 3, 4};
   bool moving = false;  // a move is being animated: swipes are ignored
+  // Which steps still have their undo slot (after 998 moves the oldest are overwritten).
+  rules::UndoWindow undo;
 };
 
 // Hint arrows: the stored solutions and whether arrows are wanted.

@@ -1,0 +1,106 @@
+// Strokes on the screen: a swipe moves the board or turns the pages of level select.
+
+#include <cstdlib>
+
+#include "app/MainScene.h"
+#include "engine/Director.h"
+#include "engine/Touch.h"
+#include "engine/store/SettingsStore.h"
+#include "shell/SoundGate.h"
+#include "shell/settings/SavedKeys.h"
+
+namespace {
+
+constexpr int kSwipeThreshold = 6;  // design units along the stroke's axis
+
+// 1 up, 2 down, 3 left, 4 right; 0 for a stroke too short to count. Equal magnitudes count
+// as vertical.
+int strokeDirection(int dx, int dy) {
+  if (std::abs(dx) > std::abs(dy)) {
+    if (dx <= -kSwipeThreshold) return 3;
+    if (dx >= kSwipeThreshold) return 4;
+    return 0;
+  }
+  if (dy >= kSwipeThreshold) return 1;
+  if (dy <= -kSwipeThreshold) return 2;
+  return 0;
+}
+
+// First-time guides let only the swipe they teach through.
+bool guidedSwipeAllowed(int level, int step, int direction) {
+  switch (direction) {
+    case 1: return step == 0 && (level == 1 || level == 3);
+    case 2: return step == 0 && (level == 2 || level == 4);
+    case 3: return step == 1 && level == 3;
+    case 4: return step == 1 && level == 4;
+    default: return false;
+  }
+}
+
+bool inLevelGrid(int screen) { return screen >= 1 && screen <= 4; }
+
+}  // namespace
+
+bool MainScene::onTouchBegan(qe::Touch* t, qe::Event* /*event*/) {
+  touch.start = t->getLocation();
+  return true;
+}
+
+void MainScene::onTouchEnded(qe::Touch* t, qe::Event* /*event*/) {
+  const qe::Vec2 end = t->getLocation();
+  const int dx = static_cast<int>(end.x - touch.start.x);
+  const int dy = static_cast<int>(end.y - touch.start.y);
+  touch.lastDx = dx;
+  touch.lastDy = dy;
+
+  if (flow.winOverlay) callnextlevel();  // the same stroke is still a swipe below
+
+  const int direction = strokeDirection(dx, dy);
+  if (direction == 0) return;
+  const bool pagesFree = !flow.overlay && !flow.closingGuard;
+
+  if (direction == 1 && inLevelGrid(flow.screen) && pagesFree) {
+    closestage();
+    soundgate::playEffect("popout.mp3");
+  }
+
+  swipeBoard(direction);
+
+  if (direction == 3 && inLevelGrid(flow.screen) && !flow.overlay) callright();
+  if (direction == 4 && pagesFree) {
+    if (inLevelGrid(flow.screen)) {
+      callleft();
+    } else if (flow.screen == 5) {
+      closestage();
+      soundgate::playEffect("popout.mp3");
+    }
+  }
+}
+
+void MainScene::swipeBoard(int direction) {
+  const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
+  if (store == nullptr || !store->getBool(settings::keys::kIsStart)) return;
+  if (flow.guidedPlay && !guidedSwipeAllowed(board.level, board.step, direction)) return;
+
+  // A swipe against the hint turns the arrows off, even when the move is then refused.
+  if (hint.display && hintdirection(board.level, board.step) != direction) hint.display = false;
+  if (board.moving) return;
+
+  bool moved = false;
+  switch (direction) {
+    case 1: moved = moveUp(); break;
+    case 2: moved = moveDown(); break;
+    case 3: moved = moveLeft(); break;
+    case 4: moved = moveRight(); break;
+    default: break;
+  }
+  if (!moved) return;
+
+  soundgate::playEffect("paper2.mp3");
+  countdown();  // every card ticks, every Rotation Channel turns
+  ++board.step;
+  savea(board.step);
+  checkwin();
+  checkhint();
+  changestepnow();
+}

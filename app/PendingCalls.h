@@ -1,0 +1,23 @@
+#pragma once
+// How often each operation of a screen that is not built yet has been called. Those
+// operations are empty for now; the count lets tests see that the board hands over at the
+// right moment without faking what the operation will do.
+
+#include <string>
+#include <vector>
+
+struct PendingCalls {
+  int showwin = 0;
+  int addiq = 0;
+  int poprate = 0;
+  int checktip = 0;
+  int callnextlevel = 0;
+  int callhome = 0;
+  int callregame = 0;
+  int pophint = 0;
+  int closestage = 0;
+  int callright = 0;
+  int callleft = 0;
+  int timemodesuccess = 0;
+  std::vector<std::string> analytics;  // event names (and "name:value:parameter") logged
+};

@@ -1,0 +1,56 @@
+#include "app/SampleBoard.h"
+
+#include <cstddef>
+#include <string>
+
+#include "app/MainScene.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+
+namespace sampleboard {
+
+rules::Board layout() {
+  rules::Board b(3, 3);  // [column][row], row 0 at the bottom
+  b.card(0, 2).setNumber(3);
+  b.card(1, 2).setBlock(true);
+  b.card(2, 2).setNumber(2);
+  b.card(2, 2).setLock(true);
+  b.card(0, 1).setRun(rules::kRunPlusOne);
+  b.card(1, 1).setNumber(4);
+  b.card(2, 1).setNumber(5);
+  b.card(2, 1).setColor(1);
+  b.card(0, 0).setNumber(6);
+  b.card(0, 0).setCount(2);
+  b.card(2, 0).setNumber(1);
+  b.card(2, 0).setColor(1);
+  b.background(1, 0).setBGfx(rules::kChannelVertical, 1);
+  b.background(2, 0).setBGColor(1);
+  b.background(2, 1).setBGColor(1);
+  return b;
+}
+
+void open(MainScene& scene) {
+  auto& row = scene.hint.table[0];
+  row.fill(0);
+  for (std::size_t i = 0; kSolution[i] != '\0' && i < row.size(); ++i) row[i] = kSolution[i] - '0';
+
+  scene.board.level = 0;
+  scene.setBoard(layout(), kGoal);
+  scene.board.step = 0;
+  scene.savea(0);
+
+  const float up = 123 + static_cast<float>(scene.layout.margin);  // the HUD's bar line
+  if (scene.screens.goalDisplay) scene.screens.goalDisplay->setOpacity(255);
+  if (scene.screens.goalLabel) scene.screens.goalLabel->setString(std::to_string(kGoal));
+  if (scene.screens.stepLabel) scene.screens.stepLabel->setVisible(true);
+  for (qe::MenuItemImage* button : {scene.screens.undo.get(), scene.screens.regame.get(),
+                                    scene.screens.hint.get()}) {
+    if (button) button->setPositionY(up);
+  }
+  if (scene.screens.home) scene.screens.home->setVisible(true);
+  scene.changestepnow();
+  scene.showarr();
+}
+
+}  // namespace sampleboard

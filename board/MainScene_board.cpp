@@ -1,0 +1,225 @@
+// The board's layers: geometry, building, showing, hiding and disposing of the cards.
+
+#include <algorithm>
+#include <cstddef>
+
+#include "app/MainScene.h"
+#include "board/CardSprite.h"
+#include "board/rules/Board.h"
+#include "engine/Director.h"
+#include "engine/actions/Actions.h"
+#include "engine/store/SettingsStore.h"
+#include "shell/settings/SavedKeys.h"
+
+namespace {
+
+constexpr int kGridZ = 11;
+constexpr int kGhostZ = 12;
+constexpr int kMoverZ = 13;
+constexpr int kBackgroundZ = 14;
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+qe::Ptr<CardSprite> newCard(int pitch, qe::Vec2 p) {
+  return CardSprite::createCardSprite(0, false, 0, 0, false, false, 0, pitch, pitch, p.x, p.y);
+}
+
+}  // namespace
+
+CardSprite& MainScene::cardAt(int column, int row) const { return *board.cards[at(column)][at(row)]; }
+
+CardSprite& MainScene::backgroundAt(int column, int row) const {
+  return *board.backgrounds[at(column)][at(row)];
+}
+
+// --- Geometry ---
+
+int MainScene::cardPitch() const {
+  const int w = static_cast<int>(layout.visibleSize.width);
+  const int slots = board.columns + 2;  // one free pitch on each side of the grid
+  switch (layout.mode) {
+    case 1:
+    case 2: return (w - 100) / slots;
+    case 3: return (w - (layout.designWidth - 980)) / slots;
+    default: return 0;
+  }
+}
+
+int MainScene::leftMargin() const {
+  return layout.mode == 3 ? (layout.designWidth - 1080) / 2 + 50 : 50;
+}
+
+qe::Vec2 MainScene::cellCentre(int column, int row) const {
+  const int c = cardPitch();
+  const int h = static_cast<int>(layout.visibleSize.height);
+  const int x = leftMargin() + c / 2 + c * (column + 1);
+  const int y = h * 8 / 24 + (c - 76) + row * c;  // the bottom row a third up the screen
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+// --- Building ---
+
+void MainScene::setxy(int columns, int rows) {
+  board.columns = std::clamp(columns, 1, BoardState::kMaxSide);
+  board.rows = std::clamp(rows, 1, BoardState::kMaxSide);
+  if (qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore()) {
+    store->setInt(settings::keys::kXY, board.columns);
+  }
+  createCardArr(layout.visibleSize);
+}
+
+void MainScene::createCardArr(qe::Size /*size*/) {
+  // A board still standing is disposed of first, so no card of it stays on the screen.
+  cleanup();
+  const int c = cardPitch();
+  auto buildLayer = [&](BoardState::Grid<CardSprite>& layer, int z) {
+    for (int i = 0; i < board.columns; ++i) {
+      for (int j = 0; j < board.rows; ++j) {
+        qe::Ptr<CardSprite> card = newCard(c, cellCentre(i, j));
+        addChild(card, z);
+        layer[at(i)][at(j)] = card;
+      }
+    }
+  };
+  buildLayer(board.cards, kGridZ);
+  buildLayer(board.ghosts, kGhostZ);
+  buildLayer(board.movers, kMoverZ);
+  buildLayer(board.backgrounds, kBackgroundZ);
+  for (int i = 0; i < board.columns; ++i) {
+    for (int j = 0; j < board.rows; ++j) {
+      board.ghosts[at(i)][at(j)]->getCardLayer()->setVisible(false);
+      board.movers[at(i)][at(j)]->getCardLayer()->setVisible(false);
+      CardSprite& bg = *board.backgrounds[at(i)][at(j)];
+      bg.setBGColor(0);
+      bg.setBGfx(0);
+    }
+  }
+
+  // The Extra Card slot: one pitch left of column 0 and one pitch below row 0.
+  board.extraCard = newCard(c, cellCentre(-1, -1));
+  board.extraCard->getCardLayer()->setVisible(false);
+  addChild(board.extraCard, kGridZ);
+
+  // The Selector Card's nine choices (1 to 9) and six cards that are never offered, at half
+  // scale above the grid.
+  const int h = static_cast<int>(layout.visibleSize.height);
+  const int o = leftMargin() + 50 + c / 4;
+  const int rowY[3] = {h / 3 + 5 * c - 100, h / 3 + 5 * c - 100 - c / 2, h / 3 + 4 * c - 100};
+  for (std::size_t k = 0; k < board.palette.size(); ++k) {
+    const int ki = static_cast<int>(k);
+    int x = 0;
+    int y = 0;
+    if (ki < 9) {
+      x = o + (ki % 3) * c / 2;
+      y = rowY[ki / 3];
+    } else {
+      const int extra = ki - 9;
+      const int offsets[3] = {3 * c, 7 * c / 2, 4 * c};
+      x = o + offsets[extra % 3];
+      y = rowY[extra / 3];
+    }
+    qe::Ptr<CardSprite> card = newCard(c, {static_cast<float>(x), static_cast<float>(y)});
+    switch (ki) {
+      case 9: card->setRun(4); break;     // plus one
+      case 10: card->setRun(5); break;    // minus one
+      case 11: card->setBlock(true); break;
+      case 12: card->setRun(2); break;    // square
+      case 13: card->setRun(3); break;    // cube
+      case 14: card->setRun(1); break;    // Deletion
+      default: card->setNumber(ki + 1); break;
+    }
+    card->getCardLayer()->setScale(0.5f);
+    card->getCardLayer()->setVisible(false);
+    addChild(card, kGridZ);
+    board.palette[k] = card;
+  }
+}
+
+void MainScene::cleanup() {
+  // Every entry of the arrays, not only the current grid size: the size may have changed
+  // since the board was built.
+  for (BoardState::Grid<CardSprite>* layer :
+       {&board.cards, &board.ghosts, &board.movers, &board.backgrounds}) {
+    for (auto& column : *layer) {
+      for (qe::Ptr<CardSprite>& card : column) {
+        if (card) card->removeFromParent();
+        card.reset();
+      }
+    }
+  }
+  if (board.extraCard) board.extraCard->removeFromParent();
+  board.extraCard.reset();
+  for (qe::Ptr<CardSprite>& card : board.palette) {
+    if (card) card->removeFromParent();
+    card.reset();
+  }
+}
+
+void MainScene::setBoard(const rules::Board& laid, int goal) {
+  setxy(laid.columns(), laid.rows());
+  board.goal = goal;
+  board.step = 0;
+  for (int d = 1; d <= 4; ++d) board.operators[at(d - 1)] = laid.operatorOf(d);
+  for (int i = 0; i < board.columns; ++i) {
+    for (int j = 0; j < board.rows; ++j) {
+      cardAt(i, j).takeCard(laid.card(i, j));
+      const rules::Card& bg = laid.background(i, j);
+      CardSprite& cell = backgroundAt(i, j);
+      if (bg.getBGColor() != 0) cell.setBGColor(bg.getBGColor());
+      if (bg.rawBGgear() != 0) {
+        cell.setBGfx(bg.getBGfx(), bg.rawBGgear());
+      } else if (bg.getBGfx() != 0) {
+        cell.setBGfx(bg.getBGfx());
+      }
+    }
+  }
+}
+
+rules::Board MainScene::rulesBoard() const {
+  rules::Board b(board.columns, board.rows);
+  for (int d = 1; d <= 4; ++d) b.setOperator(d, board.operators[at(d - 1)]);
+  for (int i = 0; i < board.columns; ++i) {
+    for (int j = 0; j < board.rows; ++j) {
+      b.card(i, j) = cardAt(i, j).card();
+      b.background(i, j) = backgroundAt(i, j).card();
+    }
+  }
+  return b;
+}
+
+// --- Showing ---
+
+void MainScene::showarr() {
+  for (int i = 0; i < board.columns; ++i) {
+    for (int j = 0; j < board.rows; ++j) {
+      for (CardSprite* card : {&cardAt(i, j), &backgroundAt(i, j)}) {
+        qe::Sprite* face = card->getCardLayer();
+        face->setVisible(true);
+        face->setScale(0);
+        face->runAction(qe::ScaleTo::create(0.2f, 1));
+      }
+    }
+  }
+  showcal();
+  if (!timeMode.active) checktip();
+  if (qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore()) {
+    store->setBool(settings::keys::kIsStart, true);  // the board is open to swipes
+  }
+}
+
+void MainScene::hidearr() {
+  for (int i = 0; i < board.columns; ++i) {
+    for (int j = 0; j < board.rows; ++j) {
+      for (CardSprite* card : {&cardAt(i, j), &backgroundAt(i, j)}) {
+        card->getCardLayer()->setVisible(false);
+        card->getCardLayer()->setScale(0);
+      }
+    }
+  }
+}
+
+int MainScene::solutionlength() const {
+  if (board.level < 0 || board.level >= static_cast<int>(hint.table.size())) return 0;
+  const auto& row = hint.table[at(board.level)];
+  return static_cast<int>(std::find(row.begin(), row.end(), 0) - row.begin());
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The screen nodes the board drives, built once by the loading step: the background, the goal
+// display, the step label and the four in-level buttons. (The operator icons are kept with the
+// start-up modes, StartupTouchState::icons.)
+
+#include "engine/Types.h"
+
+namespace qe {
+class Label;
+class Menu;
+class MenuItemImage;
+class Sprite;
+}  // namespace qe
+
+struct ScreenNodes {
+  qe::Ptr<qe::Sprite> background;   // "backc.png", scaled to the design area
+  qe::Ptr<qe::Sprite> goalDisplay;  // the Goal Number above the board (faded out)
+  qe::Ptr<qe::Label> goalLabel;     // its number
+  qe::Ptr<qe::Label> stepLabel;     // "Step : 3 / 5"
+  qe::Ptr<qe::MenuItemImage> home;    // "home.png", callhome
+  qe::Ptr<qe::MenuItemImage> undo;    // "undo.png", callundo
+  qe::Ptr<qe::MenuItemImage> regame;  // "regame.png", callregame
+  qe::Ptr<qe::MenuItemImage> hint;    // "hint.png", pophint
+  qe::Ptr<qe::Menu> buttons;          // every button but the title ones
+};
