@@ -59,7 +59,9 @@ TEST(FakeHost, LacksRemovedMethodsAndAllAdMethodsOnRequest) {
 TEST(FakeHost, ReactionsRunAfterTheCallIsRecorded) {
   FakeHost fake;
   fake.onCall("showreward", [](FakeHost& f) {
-    EXPECT_EQ(f.lastCall()->name, "showreward");
+    const FakeHost::Call* last = f.lastCall();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->name, "showreward");
     f.queueStatus(status::kVideoFinished);
   });
   EXPECT_FALSE(fake.hasPendingStatus());
