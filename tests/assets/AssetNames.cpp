@@ -45,11 +45,11 @@ std::vector<std::string> expand(const AssetEntry& e) {
   const std::regex conv("%(0?[0-9]*)d");
   std::smatch m;
   if (!std::regex_search(e.pattern, m, conv)) return {e.pattern};
-  const std::string spec = m[1];
+  const std::string widthText = m[1];
   std::vector<std::string> names;
   for (int n = e.first; n <= e.last; ++n) {
     std::string digits = std::to_string(n);
-    const std::size_t width = spec.empty() ? 0 : static_cast<std::size_t>(std::stoi(spec));
+    const std::size_t width = widthText.empty() ? 0 : static_cast<std::size_t>(std::stoi(widthText));
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
     names.push_back(m.prefix().str() + digits + m.suffix().str());
   }

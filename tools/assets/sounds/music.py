@@ -73,17 +73,17 @@ def drum(kind, rng):
 
 
 def tune(name):
-    spec = TRACKS[name]
-    bars = spec["chords"].split()
+    track = TRACKS[name]
+    bars = track["chords"].split()
     beats = 4 * len(bars)
     # one beat in samples, chosen so the whole loop is a whole number of MP3 frames
     unit = FRAME // np.gcd(FRAME, beats)
-    beat = int(round(RATE * 60 / spec["bpm"] / unit)) * unit
+    beat = int(round(RATE * 60 / track["bpm"] / unit)) * unit
     total = beat * beats
     assert total % FRAME == 0
     tail = 3 * RATE
     out = np.zeros(total + tail)
-    rng = np.random.default_rng(spec["seed"])
+    rng = np.random.default_rng(track["seed"])
 
     def add(sample, at, gain):
         out[at:at + len(sample)] += gain * sample
@@ -107,11 +107,11 @@ def tune(name):
                 continue
             tone_set = [n + 12 for n in notes] + [notes[0] + 24 + s for s in scale_steps[:3]]
             m = tone_set[(phrase[i] + b) % len(tone_set)]
-            add(voice(freq(m + 12), 1.2, "box"), start + i * beat // 2, 0.11 * spec["box"])
+            add(voice(freq(m + 12), 1.2, "box"), start + i * beat // 2, 0.11 * track["box"])
         for k in range(4):                                  # light percussion
             if k % 2 == 0:
-                add(drum("kick", rng), start + k * beat, 0.35 * spec["drums"])
-            add(drum("hat", rng), start + k * beat + beat // 2, 0.12 * spec["drums"])
+                add(drum("kick", rng), start + k * beat, 0.35 * track["drums"])
+            add(drum("hat", rng), start + k * beat + beat // 2, 0.12 * track["drums"])
     # fold what rings past the loop's end back onto its start
     loop = out[:total].copy()
     loop[:tail] += out[total:]
