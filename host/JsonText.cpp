@@ -37,17 +37,25 @@ void appendUtf8(std::string& out, char32_t c) {
 std::size_t decodeOne(std::string_view text, std::size_t i, char32_t& c) {
   const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
   const std::uint8_t b0 = byte(i);
-  std::size_t len = 0;
-  char32_t min = 0;
   if (b0 < 0x80) {
     c = b0;
     return 1;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    len = 2, c = b0 & 0x1Fu, min = 0x80;
+  }
+  // Lead byte: the sequence's length, its payload bits and the least value it may encode.
+  std::size_t len = 0;
+  char32_t min = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    len = 2;
+    c = b0 & 0x1Fu;
+    min = 0x80;
   } else if ((b0 & 0xF0) == 0xE0) {
-    len = 3, c = b0 & 0x0Fu, min = 0x800;
+    len = 3;
+    c = b0 & 0x0Fu;
+    min = 0x800;
   } else if ((b0 & 0xF8) == 0xF0) {
-    len = 4, c = b0 & 0x07u, min = 0x10000;
+    len = 4;
+    c = b0 & 0x07u;
+    min = 0x10000;
   } else {
     return 0;
   }
