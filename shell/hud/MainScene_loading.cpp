@@ -36,10 +36,9 @@ void MainScene::loading() {
   const float h = layout.visibleSize.height;
   const float m = static_cast<float>(layout.margin);
 
-  // Language and the stored solutions (the hint table and the step label read them).
-  const int setlang = store ? store->getInt(settings::keys::kSetLang) : 0;
-  language.index = setlang >= 1 && setlang <= 4 ? setlang - 1 : 0;
-  levels::fillHintTable(hint.table);
+  // Language, the text tables and the stored solutions (the hint table and the step label
+  // read them).
+  chooselang();
 
   // Settings: the running marker, the first start's defaults. A board left in play when the
   // game was last stopped must not take swipes before a new one is built.

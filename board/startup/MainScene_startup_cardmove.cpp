@@ -1,0 +1,163 @@
+// Card Move Mode: before play, one card of the board is dragged to a blank cell.
+
+#include "app/MainScene.h"
+#include "board/CardSprite.h"
+#include "board/startup/StartupSupport.h"
+#include "engine/actions/Actions.h"
+#include "levels/table/StartupActions.h"
+#include "shell/SoundGate.h"
+
+namespace {
+
+constexpr float kCopyPopIn = 0.2f;
+
+}  // namespace
+
+void MainScene::setmmode() {
+  startup.shakeOnStart = true;
+  startup::pauseSwipes(*this);
+  for (int c = 0; c < board.columns; ++c) {
+    for (int r = 0; r < board.rows; ++r) {
+      if (!cardAt(c, r).isfilled()) continue;
+      CardSprite* copy = &startup::moverCard(*this, c, r);
+      qe::Sprite* face = copy->getCardLayer();
+      auto& listener = startupTouch.copies[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+      startup::dropListener(listener);
+      listener = startup::addDragListener(
+          *copy, *face,
+          {[this, copy, face](qe::Touch* finger) {
+             soundgate::playEffect("pop.mp3");
+             face->setOpacity(startup::kDragOpacity);
+             copy->stopshake();
+             calxynow(finger->getLocation());
+           },
+           [face](qe::Touch* finger) { face->setPosition(face->getPosition() + finger->getDelta()); },
+           [this, copy, face](qe::Touch*) {
+             face->setOpacity(255);
+             checkmmove(copy);
+           }});
+    }
+  }
+}
+
+void MainScene::showshakingcopies() {
+  startup.shakeOnStart = false;
+  for (int c = 0; c < board.columns; ++c) {
+    for (int r = 0; r < board.rows; ++r) {
+      CardSprite& cell = cardAt(c, r);
+      if (!cell.isfilled()) continue;
+      cell.getCardLayer()->setVisible(false);
+      CardSprite& copy = startup::moverCard(*this, c, r);
+      // A Countdown Card's Block and Lock come with its countdown.
+      copy.takeCard(cell.card());
+      qe::Sprite* face = copy.getCardLayer();
+      face->setScale(0);
+      face->setVisible(true);
+      face->runAction(qe::ScaleTo::create(kCopyPopIn, 1));
+      copy.shake();
+    }
+  }
+}
+
+bool MainScene::calxynow(qe::Vec2 p) {
+  for (int r = 0; r < board.rows; ++r) {
+    for (int c = 0; c < board.columns; ++c) {
+      if (!startup::cardRect(cardAt(c, r)).containsPoint(p)) continue;
+      startup.pickColumn = c;
+      startup.pickRow = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+void MainScene::checkmmove(CardSprite* copy) {
+  if (copy == nullptr) return;
+  const qe::Vec2 p = copy->convertToWorldSpace(copy->getCardLayer()->getPosition());
+  for (int r = 0; r < board.rows; ++r) {
+    for (int c = 0; c < board.columns; ++c) {
+      CardSprite& cell = cardAt(c, r);
+      if (cell.isfilled() || !startup::cardRect(cell).containsPoint(p)) continue;
+      startup::after(*this, startup::kDropTime, [] { soundgate::playEffect("popout.mp3"); });
+      carrycard(copy, startup.pickColumn, startup.pickRow, c, r, startup::kDropTime);
+      return;
+    }
+  }
+  // No blank cell under the copy: it goes back to its cell and wobbles again.
+  for (auto& column : startupTouch.copies) {
+    for (auto& listener : column) startup::pauseListener(listener, true);
+  }
+  const qe::Vec2 home = copy->convertToNodeSpace(cellCentre(startup.pickColumn, startup.pickRow));
+  copy->getCardLayer()->runAction(qe::Sequence::create(
+      qe::MoveTo::create(startup::kReturnTime, home), qe::DelayTime::create(startup::kReturnTime),
+      qe::CallFunc::create([copy] { copy->shake(); }), qe::DelayTime::create(startup::kReturnTime),
+      qe::CallFunc::create([this] {
+        for (auto& column : startupTouch.copies) {
+          for (auto& listener : column) startup::pauseListener(listener, false);
+        }
+      })));
+}
+
+void MainScene::moveMM(int fromColumn, int fromRow, int toColumn, int toRow) {
+  if (!startup::inGrid(*this, fromColumn, fromRow) || !startup::inGrid(*this, toColumn, toRow)) return;
+  if (!cardmovepending()) return;
+  if (!cardAt(fromColumn, fromRow).isfilled()) return;
+  if (cardAt(toColumn, toRow).isfilled()) return;
+  startup.shakeOnStart = false;
+  CardSprite& copy = startup::moverCard(*this, fromColumn, fromRow);
+  // The copy may never have been shown (the board rebuilt for a hint): give it the card.
+  copy.takeCard(cardAt(fromColumn, fromRow).card());
+  qe::Sprite* face = copy.getCardLayer();
+  face->stopAllActions();
+  face->setScale(1);
+  face->setRotation(0);
+  face->setPosition(copy.convertToNodeSpace(cellCentre(fromColumn, fromRow)));
+  carrycard(&copy, fromColumn, fromRow, toColumn, toRow, startup::kHintedTime);
+}
+
+bool MainScene::cardmovepending() const {
+  for (const auto& column : startupTouch.copies) {
+    for (const auto& listener : column) {
+      if (startup::pending(listener)) return true;
+    }
+  }
+  return false;
+}
+
+void MainScene::carrycard(CardSprite* copy, int fromColumn, int fromRow, int toColumn, int toRow,
+                          float seconds) {
+  // Every other copy goes, every card of the grid comes back.
+  for (int c = 0; c < board.columns; ++c) {
+    for (int r = 0; r < board.rows; ++r) {
+      CardSprite& other = startup::moverCard(*this, c, r);
+      other.stopshake();
+      if (&other != copy) other.getCardLayer()->setVisible(false);
+      cardAt(c, r).getCardLayer()->setVisible(true);
+    }
+  }
+  for (auto& column : startupTouch.copies) {
+    for (auto& listener : column) startup::dropListener(listener);
+  }
+
+  qe::Sprite* face = copy->getCardLayer();
+  copy->setVisible(true);
+  face->setVisible(true);
+  face->setOpacity(255);
+  const qe::Vec2 home = copy->convertToNodeSpace(cellCentre(fromColumn, fromRow));
+  face->runAction(qe::Sequence::create(
+      qe::MoveTo::create(seconds, copy->convertToNodeSpace(cellCentre(toColumn, toRow))),
+      qe::Hide::create(), qe::Place::create(home),
+      qe::CallFunc::create([copy] { copy->setCount(0); })));
+
+  rules::Board state = rulesBoard();
+  levels::moveBoardCard(state, {static_cast<int8_t>(fromColumn), static_cast<int8_t>(fromRow)},
+                        {static_cast<int8_t>(toColumn), static_cast<int8_t>(toRow)});
+  cardAt(toColumn, toRow).takeCard(state.card(toColumn, toRow));
+  cardAt(fromColumn, fromRow).takeCard(state.card(fromColumn, fromRow));
+  for (int c = 0; c < board.columns; ++c) {
+    for (int r = 0; r < board.rows; ++r) {
+      if (&startup::moverCard(*this, c, r) != copy) startup::moverCard(*this, c, r).setCount(0);
+    }
+  }
+  revealafter(cardAt(toColumn, toRow), seconds);
+}

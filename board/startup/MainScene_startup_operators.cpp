@@ -1,0 +1,175 @@
+// Operator Exchange Mode: before play, two operator icons are swapped, and with them the
+// operators of their swipe directions. Also the icons' places and pop-in when a board shows.
+
+#include "app/MainScene.h"
+#include "board/CardSprite.h"
+#include "board/Random.h"
+#include "board/startup/StartupSupport.h"
+#include "board/startup/Wobble.h"
+#include "engine/actions/Actions.h"
+#include "levels/table/StartupActions.h"
+#include "shell/SoundGate.h"
+
+namespace {
+
+constexpr int kIconWobbleTag = 7201;
+constexpr float kPopInGrow = 0.2f;
+constexpr float kPopInSettle = 0.1f;
+
+}  // namespace
+
+qe::Vec2 MainScene::operatorhome(int icon) {
+  // Up above the top row, down below row 0, left and right beside the grid at mid height.
+  const float pitch = static_cast<float>(cardPitch());
+  const qe::Vec2 bottomLeft = cellCentre(0, 0);
+  const qe::Vec2 topRight = cellCentre(board.columns - 1, board.rows - 1);
+  const float middle = (bottomLeft.y + topRight.y) / 2;
+  const float centreX = layout.visibleSize.width / 2;
+  switch (icon) {
+    case 0: return {centreX, topRight.y + pitch};
+    case 1: return {centreX, bottomLeft.y - pitch};
+    case 2: return {bottomLeft.x - pitch, middle};
+    default: return {topRight.x + pitch, middle};
+  }
+}
+
+void MainScene::resetcalnum() {
+  board.operators = {1, 2, 3, 4};
+  startup.operatorWobble = false;
+  for (auto& listener : startupTouch.iconListeners) startup::dropListener(listener);
+  for (int i = 0; i < 4; ++i) {
+    qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
+    if (icon == nullptr) continue;
+    icon->stopActionByTag(kIconWobbleTag);
+    icon->setRotation(0);
+    icon->setOpacity(255);
+    icon->setPosition(operatorhome(i));
+  }
+}
+
+void MainScene::showcal() {
+  const float side = CardSprite::cardSize(board.columns);
+  for (int i = 0; i < 4; ++i) {
+    qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
+    if (icon == nullptr) continue;
+    icon->setContentSize({side, side});
+    icon->setPosition(operatorhome(i));
+    icon->setVisible(true);
+    icon->setScale(0);
+    icon->runAction(qe::Sequence::create(qe::ScaleTo::create(kPopInGrow, 1.1f),
+                                         qe::ScaleTo::create(kPopInSettle, 1)));
+  }
+  CardSprite* extra = board.extraCard.get();
+  if (extra != nullptr && startup::pending(startupTouch.extraCard) && extra->isfilled()) {
+    extra->setVisible(true);
+    extra->getCardLayer()->setVisible(true);
+  }
+  changestepnow();
+  if (startup.shakeOnStart) showshakingcopies();
+}
+
+void MainScene::setcalmode() {
+  startup::after(*this, startup::kWobbleStartDelay, [this] {
+    startup.operatorWobble = true;
+    for (const auto& icon : startupTouch.icons) {
+      if (icon) startshake(icon.get(), static_cast<int>(randomUint32() % wobble::kVariants));
+    }
+  });
+  for (int i = 0; i < 4; ++i) {
+    qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
+    if (icon == nullptr) continue;
+    auto& listener = startupTouch.iconListeners[static_cast<std::size_t>(i)];
+    startup::dropListener(listener);
+    listener = startup::addDragListener(
+        *icon, *icon,
+        {[this, icon, i](qe::Touch*) {
+           icon->setOpacity(startup::kDragOpacity);
+           soundgate::playEffect("pop.mp3");
+           startup.draggedRect = startup::sceneRect(*icon);
+           startup.draggedOperator = i;
+         },
+         [icon](qe::Touch* finger) { icon->setPosition(icon->getPosition() + finger->getDelta()); },
+         [this, icon](qe::Touch*) {
+           icon->setOpacity(255);
+           checkcal(icon);
+         }});
+  }
+  startup::pauseSwipes(*this);
+}
+
+void MainScene::startshake(qe::Node* node, int k) {
+  if (node == nullptr || !startup.operatorWobble) return;
+  std::vector<qe::Ptr<qe::Action>> steps = wobble::cycleSteps(k);
+  steps.push_back(qe::CallFunc::create([this, node, k] { startshake(node, k); }));
+  auto cycle = qe::Sequence::create(std::move(steps));
+  cycle->setTag(kIconWobbleTag);
+  node->runAction(cycle);
+}
+
+void MainScene::stopshake() { startup.operatorWobble = false; }
+
+void MainScene::checkcal(qe::Sprite* icon) {
+  if (icon == nullptr) return;
+  const int dragged = startup.draggedOperator;
+  const qe::Vec2 p = icon->getPosition();
+  if (!startup.draggedRect.containsPoint(p)) {
+    for (int i = 0; i < 4; ++i) {
+      qe::Sprite* other = startupTouch.icons[static_cast<std::size_t>(i)].get();
+      if (i == dragged || other == nullptr) continue;
+      if (!startup::sceneRect(*other).containsPoint(p)) continue;
+      startup::after(*this, startup::kExchangeTime, [] { soundgate::playEffect("popout.mp3"); });
+      exchangeicons(dragged, i);
+      return;
+    }
+  }
+  // No partner: home again, the icons held until it is there.
+  for (const auto& listener : startupTouch.iconListeners) startup::pauseListener(listener, true);
+  icon->runAction(qe::Sequence::create(
+      qe::MoveTo::create(startup::kReturnTime, operatorhome(dragged)),
+      qe::CallFunc::create([this] {
+        for (const auto& listener : startupTouch.iconListeners) startup::pauseListener(listener, false);
+      })));
+}
+
+void MainScene::movecal(int a, int b) {
+  if (a < 1 || a > 4 || b < 1 || b > 4 || a == b) return;
+  if (!startup::pending(startupTouch.iconListeners[0])) return;  // no exchange waiting
+  exchangeicons(a - 1, b - 1);
+}
+
+void MainScene::exchangeicons(int dragged, int partner) {
+  for (auto& listener : startupTouch.iconListeners) startup::dropListener(listener);
+  qe::Sprite* first = startupTouch.icons[static_cast<std::size_t>(dragged)].get();
+  qe::Sprite* second = startupTouch.icons[static_cast<std::size_t>(partner)].get();
+  if (first != nullptr) {
+    first->runAction(qe::MoveTo::create(startup::kExchangeTime, operatorhome(partner)));
+  }
+  if (second != nullptr) {
+    second->runAction(qe::Sequence::create(
+        qe::MoveTo::create(startup::kExchangeTime, operatorhome(dragged)),
+        qe::CallFunc::create([this, dragged, partner] {
+          stopshake();
+          settleicons(dragged, partner);
+          finishstartup();
+        })));
+  }
+
+  rules::Board state = rulesBoard();
+  levels::exchangeOperators(state, dragged + 1, partner + 1);
+  for (int d = 1; d <= 4; ++d) {
+    board.operators[static_cast<std::size_t>(d - 1)] = state.operatorOf(d);
+  }
+}
+
+void MainScene::settleicons(int dragged, int partner) {
+  // The wobble stops here rather than at the end of its cycle, so every icon rests exactly on
+  // its place and upright.
+  for (int i = 0; i < 4; ++i) {
+    qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
+    if (icon == nullptr) continue;
+    icon->stopActionByTag(kIconWobbleTag);
+    icon->setRotation(0);
+    const int place = i == dragged ? partner : i == partner ? dragged : i;
+    icon->setPosition(operatorhome(place));
+  }
+}

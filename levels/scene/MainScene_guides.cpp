@@ -1,0 +1,49 @@
+// The first-time guided hints of levels 2, 3 and 4: arrows along the whole solution, shown a
+// moment after the board appears, once per player.
+
+#include "app/MainScene.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/actions/Actions.h"
+#include "levels/scene/GuidedHints.h"
+#include "shell/settings/EncipheredSettings.h"
+#include "shell/settings/SavedKeys.h"
+
+namespace {
+
+qe::SettingsStore* store() { return qe::Director::getInstance()->getSettingsStore(); }
+
+}  // namespace
+
+void MainScene::scheduleguides(int level) {
+  // A guide still waiting for an earlier board must not fire on this one.
+  stopActionByTag(guidedhints::kActionTag);
+
+  const guidedhints::Guide* guide = guidedhints::guideOf(level);
+  if (guide == nullptr) return;
+  const std::string key = settings::keys::firstYindaoKey(level);
+  if (settings::getEncipheredInt(store(), key) == guidedhints::kDone) return;
+
+  if (guide->holdsInputAtOnce) {
+    qe::Director::getInstance()->getEventDispatcher().pauseTouchInput();
+    flow.guidedPlay = true;
+    setlevelbuttons(false);
+  }
+  auto step = qe::Sequence::create(qe::DelayTime::create(guide->delay),
+                                   qe::CallFunc::create([this, level, key] {
+                                     // The player may have left the level meanwhile.
+                                     if (board.level != level) return;
+                                     runguide(level);
+                                     settings::setEncipheredInt(store(), key, guidedhints::kDone);
+                                   }));
+  step->setTag(guidedhints::kActionTag);
+  runAction(step);
+}
+
+void MainScene::runguide(int level) {
+  flow.guidedPlay = true;
+  hint.display = true;
+  hint.mode = 3;  // arrows along the whole solution
+  checkhint();
+  if (level == 2) yindao(2);
+}
