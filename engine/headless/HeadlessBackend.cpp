@@ -48,8 +48,16 @@ HeadlessBackend::HeadlessBackend() : HeadlessBackend(Config{}) {}
 
 HeadlessBackend::HeadlessBackend(Config config) : config_(std::move(config)) {
   if (config_.resourceFolders.empty()) {
+    // Tests run against the built asset folder (every image, sound and font side by side);
+    // the committed sources serve when it is not given.
+    if (const char* built = std::getenv("QARNEL_ASSET_DIR")) {
+      config_.resourceFolders.push_back(built);
+    }
     if (const char* src = std::getenv("QARNEL_SOURCE_DIR")) {
-      config_.resourceFolders.push_back(std::filesystem::path(src) / "assets");
+      const std::filesystem::path assets = std::filesystem::path(src) / "assets";
+      config_.resourceFolders.push_back(assets / "images");
+      config_.resourceFolders.push_back(assets / "sounds");
+      config_.resourceFolders.push_back(assets);
     }
   }
   if (config_.writableFolder.empty()) {

@@ -21,7 +21,8 @@ class HeadlessBackend : public Backend {
 
   struct Config {
     Size frameSize{1080, 1920};
-    // Searched for resources; empty: $QARNEL_SOURCE_DIR/assets when that is set.
+    // Searched for resources; empty: $QARNEL_ASSET_DIR (the built asset folder), then the
+    // committed images and sounds under $QARNEL_SOURCE_DIR/assets, when those are set.
     std::vector<std::filesystem::path> resourceFolders;
     // Empty: a "qarnel-headless" folder in the system's temporary folder (not created here).
     std::filesystem::path writableFolder;
