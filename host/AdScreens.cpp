@@ -27,12 +27,21 @@ qe::Scene* runningScene() {
   return d ? d->getRunningScene() : nullptr;
 }
 
-qe::Ptr<qe::Sprite> tintedSheet(qe::Size size, qe::Color3B color) {
-  auto sheet = qe::Sprite::create(kSheetImage);
-  sheet->setAnchorPoint({0, 0});
-  sheet->setPosition(0, 0);
+// The sheet image lets 28% of what is under it through; three layers leave about 2%, so an ad
+// covers the game the way a real one does.
+constexpr int kSheetLayers = 3;
+
+qe::Ptr<qe::Node> tintedSheet(qe::Size size, qe::Color3B color) {
+  auto sheet = qe::Node::create();
   sheet->setContentSize(size);
-  sheet->setColor(color);
+  for (int i = 0; i < kSheetLayers; ++i) {
+    auto layer = qe::Sprite::create(kSheetImage);
+    layer->setAnchorPoint({0, 0});
+    layer->setPosition(0, 0);
+    layer->setContentSize(size);
+    layer->setColor(color);
+    sheet->addChild(layer);
+  }
   return sheet;
 }
 
@@ -129,7 +138,9 @@ qe::Ptr<qe::Node> AdScreens::makeFullScreen(const std::string& title, const std:
   sheet->setPosition(d->getVisibleOrigin());
   sheet->addChild(tintedSheet(visible, kSheetColor));
   sheet->addChild(text(title, 80, {visible.width / 2, visible.height * 0.68f}, kLight));
-  sheet->addChild(text(body, 44, {visible.width / 2, visible.height * 0.60f}, kLight));
+  auto bodyLabel = text(body, 44, {visible.width / 2, visible.height * 0.60f}, kLight);
+  bodyLabel->setName("ad.body");
+  sheet->addChild(bodyLabel);
   auto menu = qe::Menu::create();
   menu->setPosition(0, 0);
   menu->setName("ad.menu");
@@ -164,7 +175,7 @@ bool AdScreens::showInterstitial(int closeStatus) {
   if (!sheet) return false;
   const int seconds = timing_.interstitialSeconds;
   const qe::Size s = sheet->getContentSize();
-  auto countdown = text(seconds > 0 ? closesIn(seconds) : "You can close this ad now", 96,
+  auto countdown = text(seconds > 0 ? closesIn(seconds) : kCanCloseText, 80,
                         {s.width / 2, s.height * 0.45f}, kLight);
   countdown->setName(kCountdownName);
   sheet->addChild(countdown);
@@ -179,7 +190,7 @@ bool AdScreens::showInterstitial(int closeStatus) {
           if (*left > 0) {
             label->setString(closesIn(*left));
           } else {
-            label->setString("You can close this ad now");
+            label->setString(kCanCloseText);
             close->setVisible(true);
           }
         },
@@ -193,7 +204,7 @@ bool AdScreens::showVideo(int playedStatus, int skippedStatus) {
   if (!sheet) return false;
   const int seconds = timing_.videoSeconds;
   const qe::Size s = sheet->getContentSize();
-  auto countdown = text(rewardIn(seconds), 96, {s.width / 2, s.height * 0.45f}, kLight);
+  auto countdown = text(rewardIn(seconds), 80, {s.width / 2, s.height * 0.45f}, kLight);
   countdown->setName(kCountdownName);
   sheet->addChild(countdown);
   addCloseButton(*sheet, playedStatus, false);
@@ -210,8 +221,10 @@ bool AdScreens::showVideo(int playedStatus, int skippedStatus) {
   qe::Label* label = countdown.get();
   qe::Node* close = menu->getChildByName(kCloseName);
   qe::Node* skipNode = skip.get();
-  auto finish = [label, close, skipNode] {
-    label->setString("Reward earned: close the video to collect it");
+  qe::Label* body = dynamic_cast<qe::Label*>(sheet->getChildByName("ad.body"));
+  auto finish = [label, body, close, skipNode] {
+    label->setString(kRewardEarnedText);
+    if (body) body->setString("Close the video to collect it.");
     close->setVisible(true);
     skipNode->setVisible(false);
   };

@@ -34,6 +34,9 @@ class AdScreens {
   static constexpr const char* kCountdownName = "ad.countdown";
   static constexpr const char* kCloseName = "ad.close";
   static constexpr const char* kSkipName = "ad.skip";
+  // What the countdown turns into when it ends.
+  static constexpr const char* kCanCloseText = "Tap the close button";
+  static constexpr const char* kRewardEarnedText = "Reward earned";
 
   struct Timing {
     int interstitialSeconds = 3;  // before its close button appears

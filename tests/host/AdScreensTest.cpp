@@ -108,7 +108,8 @@ TEST_F(AdScreensTest, RewardedVideoCountsDownAndReportsOneWhenClosedAfterPlaying
   EXPECT_TRUE(delivered.empty());
 
   at(5.5);  // played to the end: the reward waits for the player to close the video
-  EXPECT_TRUE(runner.isTextVisible("Reward earned: close the video to collect it"));
+  EXPECT_TRUE(runner.isTextVisible(AdScreens::kRewardEarnedText));
+  EXPECT_TRUE(runner.isTextVisible("Close the video to collect it."));
   EXPECT_TRUE(onScreen(AdScreens::kCloseName));
   EXPECT_FALSE(onScreen(AdScreens::kSkipName));
   EXPECT_TRUE(delivered.empty());
@@ -149,6 +150,7 @@ TEST_F(AdScreensTest, InterstitialCanBeClosedAfterItsCountdownAndReportsTwo) {
   EXPECT_FALSE(onScreen(AdScreens::kCloseName));
 
   at(3.5);
+  EXPECT_TRUE(runner.isTextVisible(AdScreens::kCanCloseText));
   ASSERT_TRUE(onScreen(AdScreens::kCloseName));
   EXPECT_TRUE(delivered.empty());
   runner.tapNode(*node(AdScreens::kCloseName));
