@@ -177,7 +177,10 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
   }
   // Scheduling a name again starts it over with the new settings, keeping its place in line.
   t->callback = std::make_shared<Callback>(std::move(callback));
-  t->interval = std::max(0.0f, interval);
+  // An interval shorter than the scheduler can tell apart from 0 would be due again at once,
+  // for ever, within one frame: it counts as 0 (every frame).
+  const double asked = static_cast<double>(interval);
+  t->interval = asked >= kTimeEpsilon ? asked : 0;
   t->delay = std::max(0.0f, delay);
   t->repeat = repeat;
   t->elapsed = 0;

@@ -26,7 +26,8 @@ class Scheduler {
 
   // `target` may be any owner pointer (usually a Node); (target, key) names the call-back, and
   // scheduling the same name again replaces its interval, repeat and delay.
-  // interval 0 = every frame. repeat = extra calls after the first. delay before the first.
+  // interval 0 = every frame (so is any interval under 10 microseconds). repeat = extra calls
+  // after the first. delay before the first.
   // When several intervals elapse in one long frame, the call-back runs once per elapsed
   // interval (each with dt = interval), so no tick is lost.
   void schedule(Callback callback, void* target, float interval, unsigned repeat, float delay,
