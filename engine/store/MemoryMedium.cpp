@@ -3,6 +3,7 @@
 namespace qe {
 
 ReadResult MemoryMedium::readAll() {
+  if (readsFail_) return {ReadStatus::Failed, {}};
   if (!bytes_) return {ReadStatus::Missing, {}};
   return {ReadStatus::Ok, *bytes_};
 }

@@ -27,12 +27,15 @@ class MemoryMedium : public StorageMedium {
   const std::vector<std::string>& damagedCopies() const { return damagedCopies_; }
 
   void setWritesFail(bool fail) { writesFail_ = fail; }
+  // While set, reading reports Failed (stored bytes that cannot be read, as an I/O error).
+  void setReadsFail(bool fail) { readsFail_ = fail; }
 
  private:
   std::optional<std::string> bytes_;
   std::vector<std::string> writes_;
   std::vector<std::string> damagedCopies_;
   bool writesFail_ = false;
+  bool readsFail_ = false;
 };
 
 }  // namespace qe

@@ -21,6 +21,7 @@ void SettingsStore::load() {
   if (read.status == ReadStatus::Missing) return;
   if (read.status == ReadStatus::Failed) {
     report_.readFailed = true;
+    unreadBytes_ = true;
     return;
   }
   DecodedSettings decoded = decodeSettings(read.bytes);
@@ -43,6 +44,20 @@ bool SettingsStore::keepDamagedBytes() {
   damagedCopyPending_ = false;
   damagedBytes_.clear();
   damagedBytes_.shrink_to_fit();
+  return true;
+}
+
+// The player's settings may still be in bytes that failed to read at load (a passing I/O
+// error): a flush must not replace them with entries made without them.
+bool SettingsStore::rereadUnreadBytes() {
+  if (!unreadBytes_) return true;
+  ReadResult read = medium_->readAll();
+  if (read.status == ReadStatus::Failed) return false;
+  unreadBytes_ = false;
+  if (read.status == ReadStatus::Ok) {
+    damagedBytes_ = std::move(read.bytes);
+    damagedCopyPending_ = true;
+  }
   return true;
 }
 
@@ -85,7 +100,7 @@ void SettingsStore::setString(std::string_view key, std::string_view value) {
 bool SettingsStore::has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 bool SettingsStore::flush() {
-  if (!medium_ || !keepDamagedBytes()) return false;
+  if (!medium_ || !rereadUnreadBytes() || !keepDamagedBytes()) return false;
   return medium_->writeAll(encodeSettings(entries_));
 }
 

@@ -5,7 +5,9 @@
 // Keys and strings are kept byte for byte, any byte value included. A missing entry, or one
 // stored with another type, reads as the default given. Loading never fails: whatever a
 // damaged file still holds is kept, the rest reads as missing, and the damaged bytes are put
-// aside before anything overwrites them.
+// aside before anything overwrites them. Stored bytes that could not be read at all are never
+// overwritten unseen: each flush reads them again first, puts them aside once they can be
+// read, and writes nothing while they cannot.
 
 #include <cstddef>
 #include <filesystem>
@@ -57,6 +59,7 @@ class SettingsStore {
   void load();
   void set(std::string_view key, SettingValue value);
   bool keepDamagedBytes();
+  bool rereadUnreadBytes();
 
   std::unique_ptr<StorageMedium> medium_;
   SettingEntries entries_;
@@ -64,6 +67,8 @@ class SettingsStore {
   // Damaged bytes not yet put aside; while set, no flush may overwrite them.
   std::string damagedBytes_;
   bool damagedCopyPending_ = false;
+  // The stored bytes could not be read at load and have not been read since.
+  bool unreadBytes_ = false;
 };
 
 }  // namespace qe

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/store/MemoryMedium.h"
+#include "engine/store/SettingsFormat.h"
 #include "engine/store/SettingsStore.h"
 
 namespace qe {
@@ -81,6 +82,41 @@ TEST(SettingsStore, AFailedFlushReportsFalseAndKeepsTheEntriesForTheNextTry) {
   ASSERT_TRUE(s.store.flush());
   StoreOnMemory next(std::make_unique<MemoryMedium>(*s.medium->bytes()));
   EXPECT_EQ(next.store.getInt("IQ"), 2);
+}
+
+// A read that fails at start (an I/O error) must not let the first-start defaults the game
+// then writes replace the player's settings: nothing is written while the bytes stay
+// unreadable, and once they can be read they are kept aside before the first write.
+TEST(SettingsStore, BytesThatCouldNotBeReadAreNeverOverwrittenUnseen) {
+  const std::string saved = encodeSettings({{"IQ", 120}, {"CLEARLEVEL", 37}});
+  auto medium = std::make_unique<MemoryMedium>(saved);
+  medium->setReadsFail(true);
+  StoreOnMemory s(std::move(medium));
+  EXPECT_TRUE(s.store.loadReport().readFailed);
+  EXPECT_FALSE(s.store.has("IQ"));
+
+  s.store.setInt("IQ", 0);
+  EXPECT_FALSE(s.store.flush());
+  EXPECT_EQ(*s.medium->bytes(), saved);
+  EXPECT_TRUE(s.medium->writes().empty());
+
+  s.medium->setReadsFail(false);
+  ASSERT_TRUE(s.store.flush());
+  ASSERT_EQ(s.medium->damagedCopies().size(), 1u);
+  EXPECT_EQ(s.medium->damagedCopies()[0], saved);
+  EXPECT_EQ(s.store.getInt("IQ"), 0);
+  ASSERT_TRUE(s.store.flush());
+  EXPECT_EQ(s.medium->damagedCopies().size(), 1u);
+}
+
+TEST(SettingsStore, AReadFailureOnAStoreThatTurnsOutEmptyKeepsNothingAside) {
+  auto medium = std::make_unique<MemoryMedium>();
+  medium->setReadsFail(true);
+  StoreOnMemory s(std::move(medium));
+  s.medium->setReadsFail(false);
+  s.store.setBool("VOL", true);
+  ASSERT_TRUE(s.store.flush());
+  EXPECT_TRUE(s.medium->damagedCopies().empty());
 }
 
 TEST(SettingsStore, DamagedBytesAreKeptAsideAtLoadAndNotWrittenAgain) {
