@@ -19,5 +19,10 @@ struct PendingCalls {
   int callright = 0;
   int callleft = 0;
   int timemodesuccess = 0;
+  int yindao = 0;      // the guide number of the last call is in `lastYindao`
+  int lastYindao = 0;
+  int clearlogo = 0;
+  int createlogo = 0;
+  int runlogo = 0;
   std::vector<std::string> analytics;  // event names (and "name:value:parameter") logged
 };

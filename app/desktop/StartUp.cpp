@@ -1,6 +1,9 @@
 #include "app/desktop/StartUp.h"
 
 #include "app/desktop/DemoScene.h"
+#include "app/AppDelegate.h"
+#include "app/LevelLauncher.h"
+#include "engine/store/DefaultSettingsPath.h"
 
 namespace qarnel::desktop {
 namespace {
@@ -27,9 +30,30 @@ class DemoApplication final : public qe::Application {
 
 }  // namespace
 
-std::vector<ExtraOption> startUpOptions() { return {}; }
+// --level N [--hint 1|2|3]: the value is kept here until makeApplication reads it.
+levellauncher::Request& levelRequest() {
+  static levellauncher::Request request;
+  return request;
+}
+
+std::vector<ExtraOption> startUpOptions() {
+  return {
+      {"--level", "N", "open level N (1 to 160) at once",
+       [](std::string_view v) { return levellauncher::parseLevel(v, levelRequest()); }},
+      {"--hint", "MODE", "with --level: hint arrows for 3 moves (2), all moves (3), one (1)",
+       [](std::string_view v) { return levellauncher::parseHint(v, levelRequest()); }},
+  };
+}
 
 std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) {
+  const levellauncher::Request request = levelRequest();
+  if (request.level != 0) {
+    const std::filesystem::path settings = options.dataDir.empty()
+                                               ? qe::defaultSettingsPath()
+                                               : options.dataDir / qe::kSettingsFileName;
+    return std::make_unique<AppDelegate>(
+        settings, [request](MainScene& scene) { levellauncher::open(scene, request); });
+  }
   return std::make_unique<DemoApplication>(options);
 }
 

@@ -1,0 +1,77 @@
+#include "app/LevelLauncher.h"
+
+#include <charconv>
+
+#include "app/MainScene.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "levels/table/LevelTable.h"
+
+namespace levellauncher {
+namespace {
+
+bool parseInt(std::string_view text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+std::string parseLevel(std::string_view value, Request& request) {
+  int n = 0;
+  if (!parseInt(value, n) || levels::findLevel(n) == nullptr) {
+    std::string message("--level wants a level from 1 to 160, not \"");
+    message.append(value).append("\"");
+    return message;
+  }
+  request.level = n;
+  return {};
+}
+
+std::string parseHint(std::string_view value, Request& request) {
+  int mode = 0;
+  if (!parseInt(value, mode) || mode < 1 || mode > 3) {
+    std::string message("--hint wants 1, 2 or 3, not \"");
+    message.append(value).append("\"");
+    return message;
+  }
+  request.hintMode = mode;
+  return {};
+}
+
+void open(MainScene& scene, const Request& request) {
+  const levels::LevelRecord* record = levels::findLevel(request.level);
+  if (record == nullptr) return;
+  scene.flow.screen = 99;
+  scene.board.level = request.level;
+  scene.board.step = 0;
+  scene.calllevel(request.level);
+  scene.savea(0);
+
+  const float barLine = 123 + static_cast<float>(scene.layout.margin);
+  if (scene.screens.goalDisplay) scene.screens.goalDisplay->setOpacity(255);
+  if (scene.screens.goalLabel) scene.screens.goalLabel->setString(std::to_string(record->goal));
+  if (scene.screens.stepLabel) scene.screens.stepLabel->setVisible(true);
+  for (qe::MenuItemImage* button :
+       {scene.screens.undo.get(), scene.screens.regame.get(), scene.screens.hint.get()}) {
+    if (button) button->setPositionY(barLine);
+  }
+  if (scene.screens.home) scene.screens.home->setVisible(true);
+  scene.showarr();
+
+  if (request.hintMode == 0) return;
+  // As a bought hint: the first arrow at once (in mode 1 the only one), and the level's
+  // start-up action done for the player 0.5 s later.
+  scene.hint.display = true;
+  scene.hint.mode = 3;
+  scene.checkhint();
+  scene.hint.mode = request.hintMode;
+  MainScene* target = &scene;
+  scene.runAction(qe::Sequence::create(qe::DelayTime::create(0.5f),
+                                       qe::CallFunc::create([target] { target->performstartup(); })));
+}
+
+}  // namespace levellauncher
