@@ -1,30 +1,13 @@
 #include "levels/table/LevelTable.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
 #include "levels/table/LevelTableText.h"
+#include "levels/table/TextFields.h"
 
 namespace levels {
 namespace {
-
-std::string_view trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r')) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-std::optional<int> wholeInt(std::string_view text) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::vector<LevelRecord> parseBuiltInTable() {
   Parsed<std::vector<LevelRecord>> parsed = parseLevelTable(kLevelTableText);
@@ -45,15 +28,9 @@ const std::vector<LevelRecord>& builtInTable() {
 }  // namespace
 
 Parsed<LevelRecord> parseLevelLine(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= line.size(); ++i) {
-    if (i == line.size() || line[i] == '|') {
-      fields.push_back(trim(line.substr(start, i - start)));
-      start = i + 1;
-    }
-  }
-  const std::string where = "level line \"" + std::string(trim(line)) + "\": ";
+  std::vector<std::string_view> fields = splitOn(line, '|');
+  for (std::string_view& field : fields) field = trimmed(field);
+  const std::string where = "level line \"" + std::string(trimmed(line)) + "\": ";
   if (fields.size() != 7) {
     return Parsed<LevelRecord>::fail(where + "expected 7 fields separated by |, got " +
                                      std::to_string(fields.size()));
@@ -105,12 +82,8 @@ Parsed<LevelRecord> parseLevelLine(std::string_view line) {
 
 Parsed<std::vector<LevelRecord>> parseLevelTable(std::string_view text) {
   std::vector<LevelRecord> records;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = trim(text.substr(start, end - start));
-    start = end + 1;
+  for (std::string_view raw : splitOn(text, '\n')) {
+    const std::string_view line = trimmed(raw);
     if (line.empty()) continue;
     Parsed<LevelRecord> record = parseLevelLine(line);
     if (!record) return Parsed<std::vector<LevelRecord>>::fail(record.error);

@@ -1,10 +1,10 @@
 #include "levels/table/Notation.h"
 
-#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <numeric>
 #include <vector>
+
+#include "levels/table/TextFields.h"
 
 namespace levels {
 namespace {
@@ -15,27 +15,6 @@ std::string quoted(std::string_view text) {
   out.append(text);
   out += '"';
   return out;
-}
-
-std::vector<std::string_view> splitWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
-// A decimal integer filling the whole of `text` (an optional leading minus sign).
-std::optional<int> wholeInt(std::string_view text) {
-  if (text.empty() || text == "-") return std::nullopt;
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -204,7 +183,7 @@ Parsed<CardGrid> parseRows(const std::array<std::string_view, kSide>& topDown) {
   static constexpr const char* kRowNames[kSide] = {"top", "middle", "bottom"};
   CardGrid grid{};
   for (int fromTop = 0; fromTop < kSide; ++fromTop) {
-    std::vector<std::string_view> cells = splitWords(topDown[static_cast<std::size_t>(fromTop)]);
+    std::vector<std::string_view> cells = words(topDown[static_cast<std::size_t>(fromTop)]);
     if (cells.size() != kSide) {
       return Parsed<CardGrid>::fail(std::string(kRowNames[fromTop]) + " row " +
                                     quoted(topDown[static_cast<std::size_t>(fromTop)]) + " has " +
@@ -224,28 +203,19 @@ Parsed<CardGrid> parseRows(const std::array<std::string_view, kSide>& topDown) {
 }
 
 Parsed<CardGrid> parseRows(std::string_view joined) {
-  std::array<std::string_view, kSide> rows;
-  std::size_t count = 0;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= joined.size(); ++i) {
-    if (i == joined.size() || joined[i] == '|') {
-      if (count < kSide) rows[count] = joined.substr(start, i - start);
-      ++count;
-      start = i + 1;
-    }
-  }
-  if (count != kSide) {
+  const std::vector<std::string_view> rows = splitOn(joined, '|');
+  if (rows.size() != kSide) {
     return Parsed<CardGrid>::fail("rows " + quoted(joined) +
                                   ": expected 3 rows written TOP|MIDDLE|BOTTOM, got " +
-                                  std::to_string(count));
+                                  std::to_string(rows.size()));
   }
-  return parseRows(rows);
+  return parseRows({rows[0], rows[1], rows[2]});
 }
 
 Parsed<ExtrasRecord> parseExtras(std::string_view text) {
   ExtrasRecord extras;
   int startupElements = 0;
-  for (std::string_view word : splitWords(text)) {
+  for (std::string_view word : words(text)) {
     const std::string prefix = "extra " + quoted(word) + ": ";
     if (word == "OX" || word == "MV") {
       extras.mode = word == "OX" ? StartupMode::kOperatorExchange : StartupMode::kCardMove;

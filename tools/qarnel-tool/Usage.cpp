@@ -1,7 +1,8 @@
-#include <charconv>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "levels/table/TextFields.h"
 #include "tools/qarnel-tool/Commands.h"
 
 namespace qtool {
@@ -33,8 +34,9 @@ int notationError(std::ostream& err, std::string_view message) {
 }
 
 bool parseInt(std::string_view text, int& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && ec == std::errc{} && end == text.data() + text.size();
+  const std::optional<int> parsed = levels::wholeInt(text);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 }  // namespace qtool
