@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using S = std::string;
 
-class Desktop : public ::testing::Test {
+class DesktopHostCalls : public ::testing::Test {
  protected:
   DesktopHostOptions options() {
     DesktopHostOptions o;
@@ -57,7 +57,7 @@ class Desktop : public ::testing::Test {
   std::ostringstream out;
 };
 
-TEST_F(Desktop, LanguageForcedOrFromTheLocale) {
+TEST_F(DesktopHostCalls, LanguageForcedOrFromTheLocale) {
   for (int forced = 1; forced <= 4; ++forced) {
     auto o = options();
     o.language = forced;
@@ -69,7 +69,7 @@ TEST_F(Desktop, LanguageForcedOrFromTheLocale) {
             languageFromLocale(messagesLocale()));
 }
 
-TEST_F(Desktop, UptimeIsTheMonotonicClockInSeconds) {
+TEST_F(DesktopHostCalls, UptimeIsTheMonotonicClockInSeconds) {
   DesktopHost h(options(), out);
   const int before = monotonicSeconds();
   const int u = std::get<int>(*call(h, methods::kGetUptime));
@@ -78,7 +78,7 @@ TEST_F(Desktop, UptimeIsTheMonotonicClockInSeconds) {
   EXPECT_GE(u, 0);
 }
 
-TEST_F(Desktop, HasExactlyTheGamesMethodsByNameAndSignature) {
+TEST_F(DesktopHostCalls, HasExactlyTheGamesMethodsByNameAndSignature) {
   DesktopHost h(options(), out);
   EXPECT_FALSE(h.callStatic("checklang", "()Z", {}).has_value());
   EXPECT_FALSE(h.callStatic("getstatus", "(I)V", {1}).has_value());
@@ -87,7 +87,7 @@ TEST_F(Desktop, HasExactlyTheGamesMethodsByNameAndSignature) {
   EXPECT_TRUE(call(h, methods::kGetReward).has_value());
 }
 
-TEST_F(Desktop, WithoutAdsEveryAdMethodIsMissingAndTheRestWorks) {
+TEST_F(DesktopHostCalls, WithoutAdsEveryAdMethodIsMissingAndTheRestWorks) {
   auto o = options();
   o.ads = false;
   DesktopHost h(o, out);
@@ -96,7 +96,7 @@ TEST_F(Desktop, WithoutAdsEveryAdMethodIsMissingAndTheRestWorks) {
   EXPECT_TRUE(call(h, methods::kCheckLang).has_value());
 }
 
-TEST_F(Desktop, ReadinessFollowsTheOptions) {
+TEST_F(DesktopHostCalls, ReadinessFollowsTheOptions) {
   auto o = options();
   DesktopHost ready(o, out);
   EXPECT_EQ(std::get<int>(*call(ready, methods::kGetBanner)), 1);
@@ -117,14 +117,14 @@ TEST_F(Desktop, ReadinessFollowsTheOptions) {
   EXPECT_EQ(std::get<int>(*call(loading, methods::kGetBanner)), 0);
 }
 
-TEST_F(Desktop, WithNoSceneAdsAreOverAtOnce) {
+TEST_F(DesktopHostCalls, WithNoSceneAdsAreOverAtOnce) {
   DesktopHost h(options(), out);
   call(h, methods::kShowReward);
   call(h, methods::kShowChaye);
   EXPECT_EQ(h.takeStatus(), (std::vector<int>{status::kVideoFinished, status::kAdClosed}));
 }
 
-TEST_F(Desktop, AnalyticsAreJsonLinesWithNamedParameters) {
+TEST_F(DesktopHostCalls, AnalyticsAreJsonLinesWithNamedParameters) {
   DesktopHost h(options(), out);
   call(h, methods::kNormalEvent, {S("Reward_Ads")});
   call(h, methods::kCs1Event, {S("Level_Finish"), S("40"), S("Level")});
@@ -143,7 +143,7 @@ TEST_F(Desktop, AnalyticsAreJsonLinesWithNamedParameters) {
   EXPECT_EQ(records[3].at("time").size(), 20u);  // "YYYY-MM-DDThh:mm:ssZ"
 }
 
-TEST_F(Desktop, AnalyticsDoNotFollowALinkPlantedAtTheirName) {
+TEST_F(DesktopHostCalls, AnalyticsDoNotFollowALinkPlantedAtTheirName) {
   fs::create_directories(folder.path() / "data");
   const fs::path victim = folder.path() / "victim.txt";
   replaceFile(victim, "untouched\n");
@@ -154,7 +154,7 @@ TEST_F(Desktop, AnalyticsDoNotFollowALinkPlantedAtTheirName) {
   EXPECT_NE(out.str().find("could not write"), std::string::npos);
 }
 
-TEST_F(Desktop, AnalyticsFileIsPrivate) {
+TEST_F(DesktopHostCalls, AnalyticsFileIsPrivate) {
   DesktopHost h(options(), out);
   call(h, methods::kNormalEvent, {S("Reward_Ads")});
   struct stat st {};
@@ -162,7 +162,7 @@ TEST_F(Desktop, AnalyticsFileIsPrivate) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-TEST_F(Desktop, TextShareWritesTheTextInTheLanguage) {
+TEST_F(DesktopHostCalls, TextShareWritesTheTextInTheLanguage) {
   DesktopHost h(options(), out);
   for (int lang = 1; lang <= 4; ++lang) {
     call(h, methods::kCallShareText, {lang});
@@ -177,7 +177,7 @@ TEST_F(Desktop, TextShareWritesTheTextInTheLanguage) {
   EXPECT_NE(out.str().find(jsonString(shareText(3))), std::string::npos);  // printed too
 }
 
-TEST_F(Desktop, ImageShareWritesThePathAndTwoSharesOverwriteOneFile) {
+TEST_F(DesktopHostCalls, ImageShareWritesThePathAndTwoSharesOverwriteOneFile) {
   DesktopHost h(options(), out);
   const fs::path image = folder.path() / "screenshot.png";
   replaceFile(image, "png");
@@ -196,7 +196,7 @@ TEST_F(Desktop, ImageShareWritesThePathAndTwoSharesOverwriteOneFile) {
 }
 
 // Store ids, paths and event names that a shell would run never run anything.
-TEST_F(Desktop, NothingPassesThroughAShell) {
+TEST_F(DesktopHostCalls, NothingPassesThroughAShell) {
   const fs::path planted = folder.path() / "planted";
   const std::string target = planted.string();
   std::vector<std::string> payloads;
@@ -219,7 +219,7 @@ TEST_F(Desktop, NothingPassesThroughAShell) {
 }
 
 // The host's sources hold no way to start a shell or another program.
-TEST(DesktopSources, UseNoShellOrProgramLauncher) {
+TEST(DesktopHostSources, UseNoShellOrProgramLauncher) {
   const char* root = std::getenv("QARNEL_SOURCE_DIR");
   ASSERT_NE(root, nullptr);
   const std::string banned[] = {"system(", "popen(", "execl", "execv", "execvp", "posix_spawn",
