@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--screenshot", "a.png", "--at", "-1"}, "-1"},
                       BadCase{{"--screenshot", "a.png", "--at", "nan"}, "nan"},
                       BadCase{{"--at", "3"}, "--screenshot"},
-                      BadCase{{"--mute=yes"}, "no value"}));
+                      BadCase{{"--mute=yes"}, "no value"}),
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(CommandLine, AddedOptionsAreParsedByTheirOwners) {
   int level = 0;

@@ -268,7 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AlignCase{HAlign::Left, VAlign::Top, true, false, true, false},
                       AlignCase{HAlign::Right, VAlign::Top, false, true, true, false},
                       AlignCase{HAlign::Left, VAlign::Bottom, true, false, false, true},
-                      AlignCase{HAlign::Right, VAlign::Bottom, false, true, false, true}));
+                      AlignCase{HAlign::Right, VAlign::Bottom, false, true, false, true}),
+    [](const auto& param) {
+      return std::string(param.param.left ? "Left" : "Right") + (param.param.top ? "Top" : "Bottom");
+    });
 
 TEST_F(SdlText, AMissingFontIsReportedOnceAndGivesAnEmptyImage) {
   TextStyle s = style(20);

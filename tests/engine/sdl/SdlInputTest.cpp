@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 
 #include "tests/engine/sdl/SdlTestSupport.h"
@@ -139,7 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{SDLK_UP, {54, 86}}, KeyCase{SDLK_w, {54, 86}},
                       KeyCase{SDLK_DOWN, {54, 106}}, KeyCase{SDLK_s, {54, 106}},
                       KeyCase{SDLK_LEFT, {44, 96}}, KeyCase{SDLK_a, {44, 96}},
-                      KeyCase{SDLK_RIGHT, {64, 96}}, KeyCase{SDLK_d, {64, 96}}));
+                      KeyCase{SDLK_RIGHT, {64, 96}}, KeyCase{SDLK_d, {64, 96}}),
+    [](const auto& param) {
+      std::string name = SDL_GetKeyName(param.param.key);
+      for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      return name;
+    });
 
 TEST_F(SdlInput, AKeyStrokeIsTheSameTouchesAsTheMouseDragAlongIt) {
   recreate(1.0f);  // window pixels = frame pixels, so the mouse can retrace every point
