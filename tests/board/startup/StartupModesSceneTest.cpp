@@ -1,0 +1,194 @@
+// The four start-up modes on the game scene, played with the finger: what a drop on the
+// wrong place does, what a good drop does and when play opens.
+
+#include <gtest/gtest.h>
+
+#include "board/rules/Board.h"
+#include "engine/MenuItem.h"
+#include "tests/board/startup/SceneRunner.h"
+
+namespace {
+
+using scenetest::SceneRunner;
+
+class StartupModes : public ::testing::Test {
+ protected:
+  StartupModes() : s(scenetest::guidesSeen) {}
+  SceneRunner s;
+};
+
+// --- Extra Card (level 91: a 7 at a2, the Extra Card 3; left wins with 3 x 7 = 21) ---
+
+TEST_F(StartupModes, ExtraCardDroppedOnAFilledCellGoesBackAndPlayStaysClosed) {
+  s.startLevel(91);
+  CardSprite& extra = *s.scene->board.extraCard;
+  ASSERT_TRUE(extra.getCardLayer()->isVisible());
+  const qe::Vec2 slot = SceneRunner::facePlace(extra);
+
+  double t = s.runner.now();
+  s.drag(slot, s.centre(0, 1));
+  EXPECT_TRUE(s.runner.playedSince("pop.mp3", t));
+  s.runner.advance(0.4);  // 0.35 s back to its slot
+  EXPECT_EQ(SceneRunner::facePlace(extra), slot);
+  EXPECT_EQ(s.card(0, 1).getNumber(), 7);
+  EXPECT_FALSE(s.runner.playedSince("popout.mp3", t));
+
+  s.swipe(3);  // the swipe listener is still paused
+  EXPECT_EQ(s.scene->board.step, 0);
+  EXPECT_EQ(s.card(1, 1).getNumber(), 0);
+}
+
+TEST_F(StartupModes, ExtraCardOnABlankCellOpensPlayAfterItSettles) {
+  s.startLevel(91);
+  CardSprite& extra = *s.scene->board.extraCard;
+  const double t = s.runner.now();
+  s.drag(SceneRunner::facePlace(extra), s.centre(1, 1));
+  const double dropped = s.runner.now();
+
+  EXPECT_EQ(s.card(1, 1).getNumber(), 3);               // the cell holds it at once
+  EXPECT_FALSE(s.card(1, 1).getCardLayer()->isVisible());  // and shows it after 0.3 s
+  s.runner.advance(0.25);
+  EXPECT_FALSE(s.runner.playedSince("popout.mp3", t));
+  s.runner.advance(0.1);
+  EXPECT_TRUE(s.runner.playedSince("popout.mp3", dropped));
+  EXPECT_TRUE(s.card(1, 1).getCardLayer()->isVisible());
+  EXPECT_FALSE(extra.getCardLayer()->isVisible());
+
+  s.swipe(3);
+  EXPECT_EQ(s.scene->board.step, 1);  // the first swipe after the drop is step 1
+  EXPECT_FALSE(s.isStart());          // 3 x 7 = 21
+}
+
+TEST_F(StartupModes, UndoAtStepZeroKeepsThePlacedExtraCard) {
+  s.startLevel(92);  // 4 at a2 and b3, the Extra Card 2; solution: down, left
+  s.drag(SceneRunner::facePlace(*s.scene->board.extraCard), s.centre(0, 0));
+  s.runner.advance(0.4);
+  ASSERT_EQ(s.card(0, 0).getNumber(), 2);
+  s.swipe(2);
+  ASSERT_EQ(s.scene->board.step, 1);
+  s.scene->callundo();
+  s.runner.advance(0.3);
+  EXPECT_EQ(s.scene->board.step, 0);
+  EXPECT_EQ(s.card(0, 0).getNumber(), 2);
+  EXPECT_FALSE(s.scene->board.extraCard->getCardLayer()->isVisible());
+  s.scene->moveEX(1, 1);  // nothing is waiting any more
+  s.runner.advance(0.6);
+  EXPECT_EQ(s.card(1, 1).getNumber(), 0);
+}
+
+// --- Selector Card (level 141: a 9 at a1, the Selector Card at b1) ---
+
+TEST_F(StartupModes, SelectorCardOffersNineNumbersAndTheChosenOneTakesItsCell) {
+  s.startLevel(141);
+  EXPECT_EQ(s.card(1, 2).getCardLayer()->getTextureName(), "cardb20.png");
+  const double t = s.runner.now();
+  s.runner.tap(s.centre(1, 2));
+  EXPECT_TRUE(s.runner.playedSince("pop.mp3", t));
+  EXPECT_FALSE(s.scene->screens.undo->isEnabled());  // the buttons wait 1 s
+
+  s.runner.advance(0.5);
+  for (int k = 0; k < 9; ++k) {
+    qe::Sprite* face = s.scene->board.palette[static_cast<std::size_t>(k)]->getCardLayer();
+    EXPECT_TRUE(face->isVisible()) << k;
+    EXPECT_FLOAT_EQ(face->getScale(), 0.5f) << k;
+  }
+  s.runner.advance(0.6);
+  EXPECT_TRUE(s.scene->screens.undo->isEnabled());
+
+  CardSprite& three = *s.scene->board.palette[2];
+  s.runner.tap(SceneRunner::facePlace(three));
+  EXPECT_EQ(s.card(1, 2).getNumber(), 3);
+  s.swipe(3);  // not yet: the choice is still travelling
+  EXPECT_EQ(s.scene->board.step, 0);
+  s.runner.advance(0.3);
+  EXPECT_FALSE(three.getCardLayer()->isVisible());
+  for (const auto& choice : s.scene->board.palette) EXPECT_FALSE(choice->getCardLayer()->isVisible());
+
+  s.swipe(3);
+  EXPECT_EQ(s.scene->board.step, 1);
+  EXPECT_FALSE(s.isStart());  // 3 x 9 = 27
+}
+
+// --- Card Move Mode (level 134: 4 at b1, 2 at a2, 8 at c2, a Block Card at b3) ---
+
+TEST_F(StartupModes, CardMoveRefusesAFilledCellAndMovesABlockCardToABlankOne) {
+  s.startLevel(134);
+  CardSprite& copy = *s.scene->board.movers[1][0];
+  ASSERT_TRUE(copy.getCardLayer()->isVisible());  // the wobbling copy stands in for the card
+  EXPECT_FALSE(s.card(1, 0).getCardLayer()->isVisible());
+
+  s.drag(s.centre(1, 0), s.centre(0, 1));  // onto the 2: refused
+  s.runner.advance(0.55);
+  EXPECT_EQ(SceneRunner::facePlace(copy), s.centre(1, 0));
+  EXPECT_TRUE(s.card(1, 0).getBlock());
+  EXPECT_EQ(s.card(0, 1).getNumber(), 2);
+  s.runner.advance(1.0);  // wobbling again at 1 s, handlers back at 1.5 s
+
+  const double t = s.runner.now();
+  s.drag(s.centre(1, 0), s.centre(0, 0));
+  EXPECT_TRUE(s.card(0, 0).getBlock());
+  EXPECT_FALSE(s.card(1, 0).isfilled());
+  s.runner.advance(0.35);
+  EXPECT_TRUE(s.runner.playedSince("popout.mp3", t));
+  for (int c = 0; c < 3; ++c) {
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_TRUE(s.card(c, r).getCardLayer()->isVisible()) << c << r;
+      EXPECT_FALSE(s.scene->board.movers[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]
+                       ->getCardLayer()->isVisible()) << c << r;
+    }
+  }
+  s.swipe(1);  // play is open: the 2 at a2 moves up
+  EXPECT_EQ(s.scene->board.step, 1);
+}
+
+// --- Operator Exchange Mode (level 121: 2 at a2 over 9 at a3; goal 18) ---
+
+TEST_F(StartupModes, OperatorDroppedNowhereGoesHome) {
+  s.startLevel(121);
+  qe::Sprite& left = *s.scene->startupTouch.icons[2];
+  const qe::Vec2 home = s.scene->operatorhome(2);
+  s.drag(home, {700, 1700});
+  s.runner.advance(0.55);
+  EXPECT_NEAR(left.getPositionX(), home.x, 4.5f);  // it may be mid-wobble
+  EXPECT_NEAR(left.getPositionY(), home.y, 4.5f);
+  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
+  s.swipe(2);
+  EXPECT_EQ(s.scene->board.step, 0);
+}
+
+TEST_F(StartupModes, ExchangingLeftAndDownSwapsTheirOperatorsForTheLevel) {
+  s.startLevel(121);
+  qe::Sprite& left = *s.scene->startupTouch.icons[2];
+  qe::Sprite& down = *s.scene->startupTouch.icons[1];
+  const qe::Vec2 leftHome = s.scene->operatorhome(2);
+  const qe::Vec2 downHome = s.scene->operatorhome(1);
+  const double t = s.runner.now();
+  s.drag(leftHome, downHome);
+  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 3, 2, 4}));
+  s.runner.advance(0.45);
+  EXPECT_FALSE(s.runner.playedSince("popout.mp3", t + 0.2));
+  s.runner.advance(0.1);
+  EXPECT_TRUE(s.runner.playedSince("popout.mp3", t));
+  EXPECT_EQ(left.getPosition(), downHome);
+  EXPECT_EQ(down.getPosition(), leftHome);
+  EXPECT_FALSE(s.scene->startup.operatorWobble);
+
+  s.swipe(2);  // down now multiplies: 2 x 9 = 18
+  EXPECT_EQ(s.scene->board.step, 1);
+  EXPECT_FALSE(s.isStart());
+}
+
+TEST_F(StartupModes, LeftSubtractsAfterTheExchangeUntilTheBoardIsLaidOutAgain) {
+  s.startLevel(121);
+  s.scene->movecal(3, 2);
+  s.runner.advance(0.6);
+  rules::Board b = s.scene->rulesBoard();
+  EXPECT_EQ(b.operatorOf(rules::kLeft), rules::kSubtract);
+  EXPECT_EQ(b.operatorOf(rules::kDown), rules::kMultiply);
+  s.scene->movecal(1, 4);  // the exchange happens once
+  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 3, 2, 4}));
+  s.startLevel(121);
+  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
+}
+
+}  // namespace

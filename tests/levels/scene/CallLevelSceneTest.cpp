@@ -1,0 +1,168 @@
+// Building a level on the game scene: the cards, the goal, the start-up element, and the
+// first-time guided hints of levels 2 to 4 with their timings.
+
+#include <gtest/gtest.h>
+
+#include "engine/EventDispatcher.h"
+#include "engine/MenuItem.h"
+#include "levels/table/LevelLayout.h"
+#include "levels/table/LevelTable.h"
+#include "tests/board/startup/SceneRunner.h"
+
+namespace {
+
+using scenetest::SceneRunner;
+
+bool touchInputPaused() {
+  return qe::Director::getInstance()->getEventDispatcher().isTouchInputPaused();
+}
+
+TEST(CallLevel, OutsideTheTableBuildsAndSavesNothing) {
+  SceneRunner s;
+  for (int level : {0, 161, -5}) {
+    s.scene->calllevel(level);
+    EXPECT_FALSE(s.store.has(settings::keys::kXY)) << level;
+    EXPECT_EQ(s.scene->board.cards[0][0], nullptr) << level;
+  }
+}
+
+TEST(CallLevel, LevelOneHoldsExactlyTwoOnes) {
+  SceneRunner s;
+  s.scene->calllevel(1);
+  EXPECT_EQ(s.store.getInt(settings::keys::kXY), 3);
+  for (int c = 0; c < 3; ++c) {
+    for (int r = 0; r < 3; ++r) {
+      const rules::Card& card = s.card(c, r).card();
+      if (c == 1 && r >= 1) {
+        EXPECT_EQ(card.getNumber(), 1) << c << r;
+      } else {
+        EXPECT_EQ(card, rules::Card{}) << c << r;
+      }
+    }
+  }
+}
+
+TEST(CallLevel, GoalsAndCardsMatchTheTable) {
+  SceneRunner s;
+  s.scene->calllevel(156);
+  EXPECT_EQ(s.scene->board.goal, -4);
+  s.scene->calllevel(151);
+  EXPECT_EQ(s.scene->board.goal, -1);
+  s.scene->calllevel(160);  // only Color Cards of value 1
+  const int colours[3][3] = {{1, 0, 2}, {3, 0, 0}, {2, 1, 3}};  // [column][row], row 0 at the bottom
+  for (int c = 0; c < 3; ++c) {
+    for (int r = 0; r < 3; ++r) {
+      EXPECT_EQ(s.card(c, r).getColor(), colours[c][r]) << c << r;
+      EXPECT_EQ(s.card(c, r).getNumber(), colours[c][r] ? 1 : 0) << c << r;
+    }
+  }
+  // Every record lays out as the table's own layout of it.
+  for (int level = 1; level <= 160; ++level) {
+    s.scene->calllevel(level);
+    rules::Board expected;
+    levels::layOutLevel(level, expected);
+    const rules::Board laid = s.scene->rulesBoard();
+    for (int c = 0; c < 3; ++c) {
+      for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(laid.card(c, r), expected.card(c, r)) << "level " << level << " cell " << c << r;
+        EXPECT_EQ(laid.background(c, r), expected.background(c, r)) << "level " << level;
+      }
+    }
+  }
+}
+
+TEST(CallLevel, TheSelectorCellStaysEmptyWithTheSelectorLook) {
+  SceneRunner s;
+  s.scene->calllevel(141);
+  EXPECT_FALSE(s.card(1, 2).isfilled());
+  EXPECT_EQ(s.card(1, 2).getCardLayer()->getTextureName(), "cardb20.png");
+}
+
+// --- Guided hints ---
+
+class GuidedHints : public ::testing::Test {
+ protected:
+  qe::Node* arrow() { return s.scene->getChildByTag(99); }
+  void build(int level) {
+    s.scene->board.level = level;
+    s.scene->flow.screen = 99;
+    s.scene->calllevel(level);
+  }
+  SceneRunner s;
+};
+
+TEST_F(GuidedHints, LevelTwoHoldsTheInputAtOnceAndShowsTheArrowAfterTwoAndAHalfSeconds) {
+  const double t0 = s.runner.now();
+  build(2);
+  EXPECT_TRUE(touchInputPaused());
+  EXPECT_TRUE(s.scene->flow.guidedPlay);
+  EXPECT_FALSE(s.scene->screens.home->isEnabled());
+  EXPECT_FALSE(s.scene->screens.hint->isEnabled());
+
+  s.runner.runUntil(t0 + 2.45);
+  EXPECT_EQ(arrow(), nullptr);
+  EXPECT_EQ(s.enciphered("FIRSTYINDAO2"), 0);
+  s.runner.runUntil(t0 + 2.55);
+  ASSERT_NE(arrow(), nullptr);
+  EXPECT_EQ(dynamic_cast<qe::Sprite*>(arrow())->getTextureName(), "movedown.png");
+  EXPECT_EQ(s.scene->hint.mode, 3);
+  EXPECT_EQ(s.enciphered("FIRSTYINDAO2"), 999);
+}
+
+TEST_F(GuidedHints, LevelsThreeAndFourStartTheirGuideLater) {
+  for (auto [level, delay] : {std::pair{3, 2.5}, std::pair{4, 3.0}}) {
+    const std::string key = settings::keys::firstYindaoKey(level);
+    const double t0 = s.runner.now();
+    build(level);
+    EXPECT_FALSE(touchInputPaused()) << level;
+    s.runner.runUntil(t0 + delay - 0.05);
+    EXPECT_FALSE(s.scene->flow.guidedPlay) << level;
+    EXPECT_EQ(arrow(), nullptr) << level;
+    s.runner.runUntil(t0 + delay + 0.05);
+    EXPECT_TRUE(s.scene->flow.guidedPlay) << level;
+    EXPECT_NE(arrow(), nullptr) << level;
+    EXPECT_EQ(s.enciphered(key), 999) << level;
+    s.scene->flow.guidedPlay = false;
+    s.scene->hint.display = false;
+    s.scene->checkhint();
+  }
+}
+
+TEST_F(GuidedHints, AGuideShownOnceIsNotScheduledAgain) {
+  build(3);
+  s.runner.advance(2.6);
+  ASSERT_EQ(s.enciphered("FIRSTYINDAO3"), 999);
+  s.scene->flow.guidedPlay = false;
+  s.scene->hint.display = false;
+  s.scene->checkhint();
+  build(3);
+  s.runner.advance(3);
+  EXPECT_FALSE(s.scene->flow.guidedPlay);
+  EXPECT_EQ(arrow(), nullptr);
+}
+
+TEST_F(GuidedHints, RebuildingBeforeTheGuideRanSchedulesItAfresh) {
+  const double t0 = s.runner.now();
+  build(3);
+  s.runner.runUntil(t0 + 1.0);
+  build(3);
+  s.runner.runUntil(t0 + 2.6);  // the first schedule was dropped with its board
+  EXPECT_EQ(arrow(), nullptr);
+  EXPECT_EQ(s.enciphered("FIRSTYINDAO3"), 0);
+  s.runner.runUntil(t0 + 3.6);
+  EXPECT_NE(arrow(), nullptr);
+  EXPECT_EQ(s.enciphered("FIRSTYINDAO3"), 999);
+}
+
+TEST_F(GuidedHints, AGuideDoesNotFireOnAnotherLevel) {
+  const double t0 = s.runner.now();
+  build(4);
+  s.runner.runUntil(t0 + 1.0);
+  s.scene->board.level = 0;  // the level was left (home)
+  s.runner.runUntil(t0 + 3.2);
+  EXPECT_FALSE(s.scene->flow.guidedPlay);
+  EXPECT_EQ(arrow(), nullptr);
+  EXPECT_EQ(s.enciphered("FIRSTYINDAO4"), 0);
+}
+
+}  // namespace
