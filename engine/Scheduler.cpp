@@ -26,8 +26,7 @@ struct Timer {
   double delay = 0;
   unsigned repeat = 0;
   double elapsed = 0;
-  unsigned calls = 0;
-  bool started = false;  // the first call has been made
+  unsigned long long calls = 0;  // 0 until the first call, which `delay` holds back
   unsigned long long startedIn = 0;
   unsigned generation = 0;  // changes when re-scheduled
   bool removed = false;
@@ -36,14 +35,13 @@ struct Timer {
 struct UpdateEntry {
   Node* node = nullptr;
   int priority = 0;
-  unsigned long long order = 0;
   unsigned long long startedIn = 0;
   bool removed = false;
 };
 
-bool runsBefore(const UpdateEntry& a, const UpdateEntry& b) {
-  return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-}
+// Entries go in after every entry of their priority, so equal priorities keep the order in
+// which they were scheduled.
+bool runsBefore(const UpdateEntry& a, const UpdateEntry& b) { return a.priority < b.priority; }
 
 }  // namespace
 
@@ -53,7 +51,6 @@ struct Scheduler::Impl {
   std::vector<UpdateEntry> pendingUpdates;     // added while update() iterates
   std::unordered_set<const void*> paused;
   unsigned long long frames = 0;
-  unsigned long long orders = 0;
   int depth = 0;
   bool garbage = false;
   float timeScale = 1;
@@ -126,11 +123,10 @@ struct Scheduler::Impl {
     if (t.removed || t.startedIn == frames || isPaused(t.target)) return;
     const unsigned generation = t.generation;
     t.elapsed += dt;
-    if (!t.started) {
+    if (t.calls == 0) {
       const double first = t.delay > 0 ? t.delay : t.interval;
       if (t.elapsed + kTimeEpsilon < first) return;
       t.elapsed = std::max(0.0, t.elapsed - first);
-      t.started = true;
       if (!fire(t, generation, first > 0 ? first : dt) || t.interval <= 0) return;
     } else if (t.interval <= 0) {
       t.elapsed = 0;
@@ -185,7 +181,6 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
   t->repeat = repeat;
   t->elapsed = 0;
   t->calls = 0;
-  t->started = false;
   t->startedIn = m.frames;
   ++t->generation;
   m.setPaused(target, paused);
@@ -210,7 +205,7 @@ void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
     }
   }
   m.removeUpdate(node);  // a new priority replaces the old one
-  const UpdateEntry entry{node, priority, ++m.orders, m.frames, false};
+  const UpdateEntry entry{node, priority, m.frames, false};
   if (m.depth > 0) {
     m.pendingUpdates.push_back(entry);
   } else {
