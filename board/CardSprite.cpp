@@ -351,10 +351,13 @@ void CardSprite::back(int step) {
 // --- Moves ---
 
 void CardSprite::takeCard(const rules::Card& c) {
+  // A counting card's Block and Lock come from its countdown (as a level lays it out), so it
+  // keeps its face under the countdown image instead of the Block Card look.
+  const bool counting = c.getCount() > 0;
   setNumber(c.rawNumber());
   if (c.getFenshu()) setFenshu(c.getFenzi(), c.getFenmu());
-  setBlock(c.getBlock());
-  setLock(c.getLock());
+  setBlock(c.getBlock() && !counting);
+  setLock(c.getLock() && !counting);
   setColor(c.getColor());
   setRun(c.getRun());
   setCount(c.getCount());

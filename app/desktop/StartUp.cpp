@@ -3,6 +3,7 @@
 #include "app/desktop/DemoScene.h"
 #include "app/AppDelegate.h"
 #include "app/LevelLauncher.h"
+#include "app/SampleBoard.h"
 #include "engine/store/DefaultSettingsPath.h"
 
 namespace qarnel::desktop {
@@ -36,8 +37,19 @@ levellauncher::Request& levelRequest() {
   return request;
 }
 
+// --board: the sample board with one of each special element.
+bool& boardRequested() {
+  static bool requested = false;
+  return requested;
+}
+
 std::vector<ExtraOption> startUpOptions() {
   return {
+      {"--board", "", "open a sample board with one of each special card",
+       [](std::string_view) {
+         boardRequested() = true;
+         return std::string();
+       }},
       {"--level", "N", "open level N (1 to 160) at once",
        [](std::string_view v) { return levellauncher::parseLevel(v, levelRequest()); }},
       {"--hint", "MODE", "with --level: hint arrows for 3 moves (2), all moves (3), one (1)",
@@ -47,10 +59,14 @@ std::vector<ExtraOption> startUpOptions() {
 
 std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) {
   const levellauncher::Request request = levelRequest();
+  const std::filesystem::path settings = options.dataDir.empty()
+                                             ? qe::defaultSettingsPath()
+                                             : options.dataDir / qe::kSettingsFileName;
+  if (boardRequested()) {
+    return std::make_unique<AppDelegate>(settings,
+                                         [](MainScene& scene) { sampleboard::open(scene); });
+  }
   if (request.level != 0) {
-    const std::filesystem::path settings = options.dataDir.empty()
-                                               ? qe::defaultSettingsPath()
-                                               : options.dataDir / qe::kSettingsFileName;
     return std::make_unique<AppDelegate>(
         settings, [request](MainScene& scene) { levellauncher::open(scene, request); });
   }

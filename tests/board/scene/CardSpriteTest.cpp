@@ -71,6 +71,16 @@ TEST_F(CardSpriteTest, CountdownCardIsBlockedAndLockedAndShowsItsCount) {
   EXPECT_EQ(texture(), "cardb2.png");
 }
 
+TEST_F(CardSpriteTest, ALaidOutCountdownCardLooksAsSetallMakesIt) {
+  rules::Card counting;
+  counting.setall(4, 0, 0, 0, 0, 2);
+  c().takeCard(counting);
+  EXPECT_EQ(texture(), "cardb2.png");
+  EXPECT_FALSE(c().getLockImage()->isVisible());
+  EXPECT_TRUE(c().getBlock());
+  EXPECT_EQ(c().card(), counting);
+}
+
 TEST_F(CardSpriteTest, SetNumberZeroMakesAColorCardAnEmptyWhiteCell) {
   c().setall(5, 0, 0, 3, 0);
   c().setNumber(0);
