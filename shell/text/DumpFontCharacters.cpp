@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     const std::string path = dir + "/" + std::string(entry.font) + ".txt";
     std::ofstream out(path, std::ios::binary);
     for (char32_t c : entry.characters) out << texts::encodeUtf8(c);
-    if (!out.good()) {
+    out.close();  // a write error (a full disk) may only show when the buffer goes out
+    if (out.fail()) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
       return 1;
     }
