@@ -412,6 +412,10 @@ void SdlBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = m.mapping.designToWindow(quad.corners[i]);
+    // A degenerate transform (a zero scale inverted, a runaway action) must not reach the
+    // rasteriser, which converts coordinates to fixed-point integers.
+    constexpr float kFar = 1e6f;
+    if (!(std::abs(p.x) < kFar && std::abs(p.y) < kFar)) return;
     v[i].position = {p.x, p.y};
     v[i].color = {tint.r, tint.g, tint.b, tint.a};
     v[i].tex_coord = {quad.uv[i].x, quad.uv[i].y};

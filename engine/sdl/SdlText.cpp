@@ -47,11 +47,15 @@ TTF_Font* TextRenderer::font(const std::string& file, int pixelSize) {
 }
 
 Owned<SDL_Surface> TextRenderer::render(std::string_view utf8, const TextStyle& style) {
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+  // Sizes beyond the tallest screen only waste memory (and a NaN must not reach lround).
+  constexpr float kMaxFontSize = 2048;
+  const float size = std::isfinite(style.fontSize) ? std::clamp(style.fontSize, 1.0f, kMaxFontSize) : 12.0f;
+  const int pixelSize = static_cast<int>(std::lround(size));
   TTF_Font* f = font(style.fontFile, pixelSize);
   const float lineHeight =
-      style.lineHeight > 0 ? style.lineHeight
-                           : static_cast<float>(f ? TTF_FontLineSkip(f) : pixelSize);
+      style.lineHeight > 0 && style.lineHeight < kMaxFontSize * 4
+          ? style.lineHeight
+          : static_cast<float>(f ? TTF_FontLineSkip(f) : pixelSize);
 
   auto measure = [f](std::string_view line) {
     if (!f || line.empty()) return 0;
@@ -59,7 +63,10 @@ Owned<SDL_Surface> TextRenderer::render(std::string_view utf8, const TextStyle& 
     int w = 0, h = 0;
     return TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0 ? w : 0;
   };
-  const int wrapWidth = style.area.width > 0 ? static_cast<int>(style.area.width) : 0;
+  constexpr float kMaxArea = 16384;
+  const Size area(std::isfinite(style.area.width) ? std::clamp(style.area.width, 0.0f, kMaxArea) : 0,
+                  std::isfinite(style.area.height) ? std::clamp(style.area.height, 0.0f, kMaxArea) : 0);
+  const int wrapWidth = area.width > 0 ? static_cast<int>(area.width) : 0;
   const std::vector<std::string> lines = breakLines(utf8, wrapWidth, measure);
   std::vector<int> widths;
   int widest = 0;
@@ -69,9 +76,9 @@ Owned<SDL_Surface> TextRenderer::render(std::string_view utf8, const TextStyle& 
   }
 
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
-  const int width = std::max(1, style.area.width > 0 ? ceilPixels(style.area.width) : widest);
-  const int height = std::max(1, style.area.height > 0 ? ceilPixels(style.area.height)
-                                                       : ceilPixels(blockHeight));
+  const int width = std::max(1, area.width > 0 ? ceilPixels(area.width) : widest);
+  const int height = std::max(1, area.height > 0 ? ceilPixels(area.height)
+                                                 : std::min(ceilPixels(blockHeight), 16384));
   Owned<SDL_Surface> out(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;

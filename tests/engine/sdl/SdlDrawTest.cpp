@@ -157,6 +157,16 @@ TEST_F(SdlDraw, AMissingImageDrawsACheckerAndIsReportedOnce) {
   EXPECT_EQ(pic->at(4, 191), (Rgba{128, 128, 128, 255}));
 }
 
+TEST_F(SdlDraw, QuadsFromADegenerateTransformAreSkipped) {
+  begin();
+  Quad nan = rectQuad(0, 0, 500, 500);
+  nan.corners[2] = {std::nanf(""), 100};
+  backend_->drawQuad(kNoTexture, nan, {255, 255, 255, 255});
+  backend_->drawQuad(kNoTexture, rectQuad(0, 0, 1e12f, 1e12f), {255, 255, 255, 255});
+  auto pic = finish();
+  EXPECT_EQ(pic->litPixels(0, 0, 108, 192), 0);
+}
+
 TEST_F(SdlDraw, CaptureFailsBeforeAnyFrameAndForAnUnwritablePath) {
   EXPECT_EQ(backend_->capture(scratch_ / "early.png"), CaptureResult::Failed);
   begin();
