@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kIconWobbleTag = 7201;
+constexpr int kWobbleStartTag = 7202;
 constexpr float kPopInGrow = 0.2f;
 constexpr float kPopInSettle = 0.1f;
 
@@ -34,6 +35,7 @@ qe::Vec2 MainScene::operatorhome(int icon) {
 }
 
 void MainScene::resetcalnum() {
+  stopActionByTag(kWobbleStartTag);
   board.operators = {1, 2, 3, 4};
   startup.operatorWobble = false;
   for (auto& listener : startupTouch.iconListeners) startup::dropListener(listener);
@@ -69,12 +71,15 @@ void MainScene::showcal() {
 }
 
 void MainScene::setcalmode() {
-  startup::after(*this, startup::kWobbleStartDelay, [this] {
-    startup.operatorWobble = true;
-    for (const auto& icon : startupTouch.icons) {
-      if (icon) startshake(icon.get(), static_cast<int>(randomUint32() % wobble::kVariants));
-    }
-  });
+  auto start = qe::Sequence::create(
+      qe::DelayTime::create(startup::kWobbleStartDelay), qe::CallFunc::create([this] {
+        startup.operatorWobble = true;
+        for (const auto& icon : startupTouch.icons) {
+          if (icon) startshake(icon.get(), static_cast<int>(randomUint32() % wobble::kVariants));
+        }
+      }));
+  start->setTag(kWobbleStartTag);  // a board laid out meanwhile drops it (resetcalnum)
+  runAction(start);
   for (int i = 0; i < 4; ++i) {
     qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
     if (icon == nullptr) continue;

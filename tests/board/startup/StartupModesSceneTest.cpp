@@ -191,4 +191,17 @@ TEST_F(StartupModes, LeftSubtractsAfterTheExchangeUntilTheBoardIsLaidOutAgain) {
   EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
 }
 
+TEST_F(StartupModes, ABoardLaidOutBeforeTheIconsStartWobblingKeepsThemStill) {
+  s.startLevel(121);  // the wobble starts 0.5 s after the board is built; startLevel waits
+  s.scene->calllevel(121);
+  s.scene->board.level = 1;
+  s.scene->calllevel(1);  // within the 0.5 s
+  s.runner.advance(1.0);
+  EXPECT_FALSE(s.scene->startup.operatorWobble);
+  for (const auto& icon : s.scene->startupTouch.icons) {
+    EXPECT_EQ(icon->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(icon->getRotation(), 0);
+  }
+}
+
 }  // namespace
