@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/table/LevelTableText.h"
+#include "tests/levels/table/ParseFailure.h"
 
 namespace levels {
 namespace {
@@ -229,14 +230,11 @@ TEST(LevelTableText, LineErrorsSayWhichLevelAndField) {
       {"7 | 27 | . 9 . | 6 . . | 3 . . | S(b1) | 223", "cell b1: the Selector Card's cell"},
   };
   for (const Bad& c : cases) {
-    Parsed<LevelRecord> r = parseLevelLine(c.line);
-    ASSERT_FALSE(r) << c.line;
-    EXPECT_NE(r.error.find(c.expected), std::string::npos) << c.line << " -> " << r.error;
+    EXPECT_TRUE(test::failsSaying(parseLevelLine(c.line), c.expected)) << c.line;
   }
-  Parsed<std::vector<LevelRecord>> gap =
-      parseLevelTable("1 | 2 | . 1 . | . 1 . | . . . |  | 1\n3 | 6 | 3 . . | . 2 . | . . . |  | 13\n");
-  ASSERT_FALSE(gap);
-  EXPECT_NE(gap.error.find("level 3 stands where level 2 belongs"), std::string::npos);
+  EXPECT_TRUE(test::failsSaying(parseLevelTable("1 | 2 | . 1 . | . 1 . | . . . |  | 1\n"
+                                                "3 | 6 | 3 . . | . 2 . | . . . |  | 13\n"),
+                                "level 3 stands where level 2 belongs"));
 }
 
 }  // namespace

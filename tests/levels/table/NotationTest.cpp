@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/levels/table/ParseFailure.h"
+
 namespace levels {
 namespace {
 
@@ -106,11 +108,9 @@ TEST(CardNotation, ErrorsNameTheCellAndTheFault) {
       {"99999999999", "does not fit in 32 bits"},
   };
   for (const BadCard& c : cases) {
-    Parsed<CardRecord> parsed = parseCard(c.text, "cell c3");
-    ASSERT_FALSE(parsed) << c.text;
+    const Parsed<CardRecord> parsed = parseCard(c.text, "cell c3");
+    EXPECT_TRUE(test::failsSaying(parsed, c.messagePart)) << c.text;
     EXPECT_TRUE(parsed.error.starts_with("cell c3: ")) << parsed.error;
-    EXPECT_NE(parsed.error.find(c.messagePart), std::string::npos)
-        << c.text << " -> " << parsed.error;
   }
 }
 
@@ -141,9 +141,7 @@ TEST(RowNotation, ErrorsNameTheCellOrTheRow) {
       {". . .|. . .|. . .|. . .", "got 4"},
   };
   for (const Bad& c : cases) {
-    Parsed<CardGrid> grid = parseRows(c.rows);
-    ASSERT_FALSE(grid) << c.rows;
-    EXPECT_NE(grid.error.find(c.expected), std::string::npos) << c.rows << " -> " << grid.error;
+    EXPECT_TRUE(test::failsSaying(parseRows(c.rows), c.expected)) << c.rows;
   }
 }
 
@@ -184,9 +182,7 @@ TEST(ExtrasNotation, ErrorsNameTheExtraOrTheCell) {
       {"S(a1) MV", "at most one of"},
   };
   for (const Bad& c : cases) {
-    Parsed<ExtrasRecord> extras = parseExtras(c.text);
-    ASSERT_FALSE(extras) << c.text;
-    EXPECT_NE(extras.error.find(c.expected), std::string::npos) << c.text << " -> " << extras.error;
+    EXPECT_TRUE(test::failsSaying(parseExtras(c.text), c.expected)) << c.text;
   }
 }
 
