@@ -1,12 +1,12 @@
 #include "board/CardSprite.h"
 
-#include <array>
 #include <cstdio>
 #include <string>
 
 #include "board/CardLook.h"
 #include "board/Random.h"
 #include "board/rules/History.h"
+#include "board/startup/Wobble.h"
 #include "engine/Director.h"
 #include "engine/FileLocator.h"
 #include "engine/Label.h"
@@ -19,20 +19,7 @@ namespace {
 
 constexpr int kWobbleTag = 7101;
 constexpr int kTurnTag = 7102;
-constexpr float kWobbleStep = 0.08f;
 constexpr qe::Color3B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB};
-
-struct WobbleStep {
-  qe::Vec2 move;
-  float degrees;
-};
-// Each variant ends where it started, at its starting angle.
-constexpr std::array<std::array<WobbleStep, 6>, 4> kWobble{{
-    {{{{-2, 2}, -4}, {{4, 0}, 8}, {{-2, -2}, -4}, {{-2, -2}, -4}, {{4, 0}, 8}, {{-2, 2}, -4}}},
-    {{{{-2, -2}, -4}, {{4, 0}, 8}, {{-2, 2}, -4}, {{-2, 2}, -4}, {{4, 0}, 8}, {{-2, -2}, -4}}},
-    {{{{2, 2}, 4}, {{-4, 0}, -8}, {{2, -2}, 4}, {{2, -2}, 4}, {{-4, 0}, -8}, {{2, 2}, 4}}},
-    {{{{2, -2}, 4}, {{-4, 0}, -8}, {{2, 2}, 4}, {{2, 2}, 4}, {{-4, 0}, -8}, {{2, -2}, 4}}},
-}};
 
 int gridSideFromSettings() {
   qe::Director* director = qe::Director::getInstance();
@@ -378,16 +365,12 @@ void CardSprite::showFace(const rules::Card& c) {
 void CardSprite::shake() {
   const bool running = cardLayer_->getActionByTag(kWobbleTag) != nullptr;
   shaking_ = true;
-  if (!running) startshake(static_cast<int>(randomUint32() % 4));
+  if (!running) startshake(static_cast<int>(randomUint32() % wobble::kVariants));
 }
 
 void CardSprite::startshake(int k) {
-  if (!shaking_ || k < 0 || k > 3) return;
-  std::vector<qe::Ptr<qe::Action>> steps;
-  for (const WobbleStep& step : kWobble[static_cast<std::size_t>(k)]) {
-    steps.push_back(qe::Spawn::create(qe::MoveBy::create(kWobbleStep, step.move),
-                                      qe::RotateBy::create(kWobbleStep, step.degrees)));
-  }
+  if (!shaking_ || k < 0 || k >= wobble::kVariants) return;
+  std::vector<qe::Ptr<qe::Action>> steps = wobble::cycleSteps(k);
   steps.push_back(qe::CallFunc::create([this, k] { startshake(k); }));
   qe::Ptr<qe::Action> cycle = qe::Sequence::create(std::move(steps));
   cycle->setTag(kWobbleTag);
