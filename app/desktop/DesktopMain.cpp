@@ -23,7 +23,14 @@ qe::SdlBackendOptions backendOptions(const DesktopOptions& o, std::ostream& err)
   b.log = [&err](const std::string& message) { err << "qarnel: " << message << std::endl; };
   if (o.screenshot) {
     // No window on screen, the whole frame at full size, time in exact 1/60 s steps.
+#if defined(__SANITIZE_ADDRESS__)
+    // Mesa's EGL (behind the offscreen driver) still holds memory when it is unloaded at exit,
+    // which the leak checker reports without a name; the dummy driver's software renderer
+    // draws the same picture and leaves the check to our own code.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+#else
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+#endif
     b.windowScale = 1;
     b.virtualClock = true;
     b.autoCapture = qe::SdlBackendOptions::AutoCapture{std::filesystem::absolute(*o.screenshot),

@@ -109,6 +109,7 @@ struct SdlBackend::Impl {
 
   std::vector<SDL_Rect> clips;
   bool clipEmpty = false;
+  bool drawing = true;  // false for the frames before an automatic capture is due
   bool hasFrame = false;
   std::optional<CaptureResult> autoCaptureResult;
 
@@ -355,6 +356,10 @@ void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
   m.mapping.designScaleX = scaleX;
   m.mapping.designScaleY = scaleY;
   m.mapping.designOffset = offset;
+  // Nobody sees the frames before an automatic capture: only the logic runs for them.
+  const auto& autoCapture = m.options.autoCapture;
+  m.drawing = !(autoCapture && !m.autoCaptureResult && now() + 1e-9 < autoCapture->at);
+  if (!m.drawing) return;
   int tw = 0, th = 0;
   if (m.frameTarget) SDL_QueryTexture(m.frameTarget.get(), nullptr, nullptr, &tw, &th);
   if (tw != m.outputW || th != m.outputH) {
@@ -402,7 +407,7 @@ TextImage SdlBackend::renderText(std::string_view utf8, const TextStyle& style) 
 
 void SdlBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
   Impl& m = *impl_;
-  if (m.clipEmpty || tint.a == 0) return;
+  if (!m.drawing || m.clipEmpty || tint.a == 0) return;
   SDL_Texture* tex = nullptr;
   if (texture != kNoTexture) {
     auto it = m.textures.find(texture);
@@ -426,6 +431,7 @@ void SdlBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
 
 void SdlBackend::pushClip(const Rect& designRect) {
   Impl& m = *impl_;
+  if (!m.drawing) return;
   const sdl::FrameMapping::WindowRect w = m.mapping.designRectToWindow(designRect);
   const int x0 = static_cast<int>(std::lround(w.x)), y0 = static_cast<int>(std::lround(w.y));
   const int x1 = static_cast<int>(std::lround(w.x + w.w));
@@ -442,12 +448,14 @@ void SdlBackend::pushClip(const Rect& designRect) {
 
 void SdlBackend::popClip() {
   Impl& m = *impl_;
+  if (!m.drawing) return;
   if (!m.clips.empty()) m.clips.pop_back();
   m.applyClip();
 }
 
 void SdlBackend::endFrame() {
   Impl& m = *impl_;
+  if (!m.drawing) return;
   m.clips.clear();
   m.applyClip();
   SDL_SetRenderTarget(m.renderer.get(), nullptr);

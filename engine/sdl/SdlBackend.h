@@ -30,7 +30,7 @@ struct SdlBackendOptions {
   // Where problems are reported (a missing file, no sound device); empty: standard error.
   std::function<void(const std::string&)> log;
   // When set, the first frame finished at or after `at` seconds is saved to `file`, then the
-  // backend reports AppEvent::Quit.
+  // backend reports AppEvent::Quit. Frames before it run their logic but are not drawn.
   struct AutoCapture {
     std::filesystem::path file;
     double at = 0;

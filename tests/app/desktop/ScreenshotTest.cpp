@@ -12,16 +12,6 @@
 
 namespace {
 
-// The command's own default for screenshots is the offscreen driver (OpenGL through EGL). Its
-// EGL and Mesa allocations are still held when those libraries are unloaded at exit, so the
-// leak checker cannot even name them; under the sanitizers the test takes the dummy driver
-// (software renderer), which runs every line of our code the same way.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr const char* kVideo = "SDL_VIDEODRIVER=dummy ";
-#else
-constexpr const char* kVideo = "";
-#endif
-
 class QarnelScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -37,8 +27,7 @@ class QarnelScreenshot : public ::testing::Test {
 
   // Runs qarnel with no display and no sound device; returns its exit code.
   int run(const std::string& args) const {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
-                                std::string(kVideo) + "'" +
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" +
                                 std::string(QARNEL_EXE) + "' --data-dir '" + folder_.string() +
                                 "' " + args + " >'" + (folder_ / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
