@@ -55,7 +55,9 @@ const LanguageResources& resources(int lang) {
 
 std::string logoPieceImage(int lang, int piece) {
   const LanguageResources& res = resources(lang);
-  return "p" + std::to_string(res.setlang) + std::to_string(piece) + ".png";
+  std::string name("p");
+  name.append(std::to_string(res.setlang)).append(std::to_string(piece)).append(".png");
+  return name;
 }
 
 }  // namespace texts

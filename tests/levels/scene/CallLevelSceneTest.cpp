@@ -83,6 +83,10 @@ TEST(CallLevel, TheSelectorCellStaysEmptyWithTheSelectorLook) {
 class GuidedHints : public ::testing::Test {
  protected:
   qe::Node* arrow() { return s.scene->getChildByTag(99); }
+  std::string arrowImage() {
+    auto* sprite = dynamic_cast<qe::Sprite*>(arrow());
+    return sprite ? sprite->getTextureName() : "";
+  }
   void build(int level) {
     s.scene->board.level = level;
     s.scene->flow.screen = 99;
@@ -103,8 +107,7 @@ TEST_F(GuidedHints, LevelTwoHoldsTheInputAtOnceAndShowsTheArrowAfterTwoAndAHalfS
   EXPECT_EQ(arrow(), nullptr);
   EXPECT_EQ(s.enciphered("FIRSTYINDAO2"), 0);
   s.runner.runUntil(t0 + 2.55);
-  ASSERT_NE(arrow(), nullptr);
-  EXPECT_EQ(dynamic_cast<qe::Sprite*>(arrow())->getTextureName(), "movedown.png");
+  EXPECT_EQ(arrowImage(), "movedown.png");
   EXPECT_EQ(s.scene->hint.mode, 3);
   EXPECT_EQ(s.enciphered("FIRSTYINDAO2"), 999);
 }
