@@ -35,7 +35,9 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
 
   ~MainScene() override;
   bool init() override;
-  void cleanup() override;     // disposes of the board's nodes
+  // Disposes of the board's nodes (the four layers and the palette cards). The level flow
+  // calls it between boards, so it leaves the layer's own actions and listeners running.
+  void cleanup() override;
   void update(float dt) override;  // per-frame: the time-mode clock
 
   // --- Touch (app/) ---

@@ -139,6 +139,19 @@ TEST_F(SwipeDispatchTest, PaperSoundsOnlyWhenSomethingMoved) {
   EXPECT_FALSE(runner.playedSince("paper2.mp3", t));
 }
 
+TEST_F(SwipeDispatchTest, ASwipeThatMovesNothingRunsNoWinCheck) {
+  rules::Board b(3, 3);
+  b.card(0, 0).setNumber(8);  // already the goal, alone, in the corner
+  layOut(b, 8, 20);
+  swipe(3);
+  swipe(2);
+  EXPECT_TRUE(inPlay());
+  EXPECT_EQ(scene->calls.addiq, 0);
+  swipe(1);
+  EXPECT_FALSE(inPlay());
+  EXPECT_EQ(scene->calls.addiq, 1);
+}
+
 TEST_F(SwipeDispatchTest, EveryMoveCountsDownTurnsChannelsAndSaves) {
   rules::Board b(3, 3);
   b.card(0, 0).setNumber(2);
