@@ -12,7 +12,6 @@ uint32_t bits(int32_t v) { return static_cast<uint32_t>(v); }
 int32_t wrapAdd(int32_t a, int32_t b) { return fromBits(bits(a) + bits(b)); }
 int32_t wrapSub(int32_t a, int32_t b) { return fromBits(bits(a) - bits(b)); }
 int32_t wrapMul(int32_t a, int32_t b) { return fromBits(bits(a) * bits(b)); }
-int32_t wrapNeg(int32_t a) { return fromBits(0u - bits(a)); }
 
 // In 64 bits the quotient and remainder of two 32-bit values are exact; only INT32_MIN / -1
 // (2^31) does not fit back, and it wraps to INT32_MIN as the 32-bit machine division would.
@@ -51,10 +50,6 @@ std::optional<Value> Finish(int32_t n, int32_t l) {
 
 namespace {
 
-Value fraction(int32_t numerator, int32_t denominator) {
-  return storedFraction(numerator, denominator);
-}
-
 // Both fractions, added or subtracted over L = gbs(b, q); each L * a is formed before / b.
 std::optional<Value> addFractions(const Value& s, const Value& d, bool subtract) {
   const int32_t l = gbs(s.fenmu, d.fenmu);
@@ -67,18 +62,18 @@ std::optional<Value> addFractions(const Value& s, const Value& d, bool subtract)
 std::optional<Value> add(const Value& s, const Value& d) {
   if (!s.fraction && !d.fraction) return Value::integer(wrapAdd(s.number, d.number));
   if (s.fraction && !d.fraction) {
-    return fraction(wrapAdd(s.fenzi, wrapMul(s.fenmu, d.number)), s.fenmu);
+    return storedFraction(wrapAdd(s.fenzi, wrapMul(s.fenmu, d.number)), s.fenmu);
   }
-  if (!s.fraction) return fraction(wrapAdd(d.fenzi, wrapMul(d.fenmu, s.number)), d.fenmu);
+  if (!s.fraction) return storedFraction(wrapAdd(d.fenzi, wrapMul(d.fenmu, s.number)), d.fenmu);
   return addFractions(s, d, false);
 }
 
 std::optional<Value> subtract(const Value& s, const Value& d) {
   if (!s.fraction && !d.fraction) return Value::integer(wrapSub(s.number, d.number));
   if (s.fraction && !d.fraction) {
-    return fraction(wrapSub(s.fenzi, wrapMul(d.number, s.fenmu)), s.fenmu);
+    return storedFraction(wrapSub(s.fenzi, wrapMul(d.number, s.fenmu)), s.fenmu);
   }
-  if (!s.fraction) return fraction(wrapSub(wrapMul(s.number, d.fenmu), d.fenzi), d.fenmu);
+  if (!s.fraction) return storedFraction(wrapSub(wrapMul(s.number, d.fenmu), d.fenzi), d.fenmu);
   return addFractions(s, d, true);
 }
 
@@ -122,10 +117,10 @@ Value applyFunction(const Value& v, int32_t run) {
   const int32_t a = v.fenzi;
   const int32_t b = v.fenmu;
   switch (run) {
-    case kRunSquare: return fraction(wrapMul(a, a), wrapMul(b, b));
-    case kRunCube: return fraction(wrapMul(wrapMul(a, a), a), wrapMul(wrapMul(b, b), b));
-    case kRunPlusOne: return fraction(wrapAdd(a, b), b);
-    case kRunMinusOne: return fraction(wrapSub(a, b), b);
+    case kRunSquare: return storedFraction(wrapMul(a, a), wrapMul(b, b));
+    case kRunCube: return storedFraction(wrapMul(wrapMul(a, a), a), wrapMul(wrapMul(b, b), b));
+    case kRunPlusOne: return storedFraction(wrapAdd(a, b), b);
+    case kRunMinusOne: return storedFraction(wrapSub(a, b), b);
     default: return v;
   }
 }

@@ -24,7 +24,6 @@ enum Operator : int32_t { kAdd = 1, kSubtract = 2, kMultiply = 3, kDivide = 4 };
 int32_t wrapAdd(int32_t a, int32_t b);
 int32_t wrapSub(int32_t a, int32_t b);
 int32_t wrapMul(int32_t a, int32_t b);
-int32_t wrapNeg(int32_t a);
 int32_t wrapDiv(int32_t a, int32_t b);  // truncating; b must not be 0
 int32_t wrapMod(int32_t a, int32_t b);  // truncating remainder; b must not be 0
 
