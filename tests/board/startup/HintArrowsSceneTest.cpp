@@ -117,6 +117,26 @@ TEST_F(HintArrows, ASwipeAgainstTheHintSwitchesItOffAndTheArrowStaysTillTheNextM
   EXPECT_EQ(arrow(), nullptr);  // no new arrow
 }
 
+TEST_F(HintArrows, AHintedSwipeThatMovesNothingKeepsTheHintAndTheArrow) {
+  // A board of its own (the hint table's row 0): two cards on the top row, the hint says up.
+  s.scene->hint.table[0].fill(0);
+  s.scene->hint.table[0][0] = 1;
+  s.scene->hint.table[0][1] = 2;
+  rules::Board b;
+  b.card(0, 2).setNumber(5);
+  b.card(2, 2).setNumber(5);
+  s.scene->board.level = 0;
+  s.scene->setBoard(b, 10);
+  s.scene->savea(0);
+  s.scene->showarr();
+  s.runner.advance(0.3);
+  hintOn(3);
+  s.swipe(1);  // both cards are on the edge: nothing moves
+  EXPECT_EQ(s.scene->board.step, 0);
+  EXPECT_TRUE(s.scene->hint.display);
+  EXPECT_EQ(arrowImage(), "moveup.png");
+}
+
 TEST_F(HintArrows, UndoBringsBackTheArrowOfTheRestoredStep) {
   s.startLevel(3);
   hintOn(3);

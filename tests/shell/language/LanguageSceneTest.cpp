@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "shell/text/Language.h"
 #include "shell/text/LongTexts.h"
 #include "tests/board/startup/SceneRunner.h"
@@ -66,6 +67,40 @@ TEST(LanguageButton, ASecondPressWithinThreeTenthsOfASecondIsIgnored) {
   s.runner.advance(0.15);
   s.scene->calllang();
   EXPECT_EQ(s.scene->language.index, texts::kJapanese);
+}
+
+TEST(LanguageButton, TheRegisteredButtonsAndCreditsChangeAndTheLogoIsRebuilt) {
+  SceneRunner s([](qe::SettingsStore& store) { store.setInt(settings::keys::kSetLang, 1); });
+  s.scene->chooselang();
+  LanguageState& lang = s.scene->language;
+  lang.languageButton = qe::Sprite::create("lang1.png");
+  s.scene->addChild(lang.languageButton);
+  for (auto& button : lang.menuButtons) {
+    button = qe::Sprite::create("easyb.png");
+    s.scene->addChild(button);
+  }
+  auto cover = qe::Node::create();
+  s.scene->addChild(cover);
+  lang.creditsLabel = qe::Label::createWithTTF("old", "jp.ttf", 60);
+  lang.creditsLabel->setPosition(300, 400);
+  cover->addChild(lang.creditsLabel, 4);
+  const qe::Label* old = lang.creditsLabel.get();
+
+  s.scene->calllang();  // to Simplified Chinese
+  EXPECT_EQ(s.scene->calls.clearlogo, 1);
+  EXPECT_EQ(s.scene->calls.createlogo, 0);
+  EXPECT_EQ(lang.languageButton->getTextureName(), "lang2.png");
+  const char* images[7] = {"easyb1.png",    "normalb1.png", "hardb1.png", "ultrab1.png",
+                           "classicb1.png", "timeb1.png",   "hintb2.png"};
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(lang.menuButtons[i]->getTextureName(), images[i]);
+  ASSERT_NE(lang.creditsLabel.get(), old);
+  EXPECT_EQ(lang.creditsLabel->getParent(), cover.get());
+  EXPECT_EQ(lang.creditsLabel->getPosition(), qe::Vec2(300, 400));
+  EXPECT_EQ(lang.creditsLabel->getFontFile(), "cn.ttf");
+  EXPECT_EQ(lang.creditsLabel->getString(), texts::resources(texts::kSimplifiedChinese).credits);
+  s.runner.advance(0.1);
+  EXPECT_EQ(s.scene->calls.createlogo, 1);
+  EXPECT_EQ(s.scene->calls.runlogo, 1);
 }
 
 TEST(LanguageButton, AMutedGameSwitchesSilently) {
