@@ -36,7 +36,8 @@ void MainScene::checkhint() {
 }
 
 int MainScene::hintdirection(int level, int step) const {
-  if (level < 1 || level >= static_cast<int>(hint.table.size())) return 0;
+  // Row 0 belongs to boards that are no level (the sample board).
+  if (level < 0 || level >= static_cast<int>(hint.table.size())) return 0;
   if (step < 0 || step >= HintState::kMaxMoves) return 0;
   return hint.table[static_cast<std::size_t>(level)][static_cast<std::size_t>(step)];
 }

@@ -153,7 +153,7 @@ TEST_F(HintArrows, NoArrowPastTheEndOfTheSolution) {
   EXPECT_EQ(arrow(), nullptr);
   EXPECT_TRUE(s.scene->hint.display);
   EXPECT_EQ(s.scene->hintdirection(3, 29), 0);
-  EXPECT_EQ(s.scene->hintdirection(0, 0), 0);
+  EXPECT_EQ(s.scene->hintdirection(-1, 0), 0);
   EXPECT_EQ(s.scene->hintdirection(161, 0), 0);
 }
 
