@@ -54,6 +54,18 @@ struct ActionManager::Impl {
     return true;
   }
 
+  // Stops the first running action of `target` with `tag`, or every one of them.
+  void removeByTag(int tag, const Node* target, bool every) {
+    if (tag == Action::kInvalidTag) return;
+    TargetEntry* t = find(target);
+    if (t == nullptr) return;
+    for (std::size_t i = 0; i < t->actions.size(); ++i) {
+      const ActionEntry& e = t->actions[i];
+      if (!e.removed && e.action->getTag() == tag && remove(*t, i) && !every) break;
+    }
+    collectTarget(t);
+  }
+
   // Outside update() only `t` can hold removed entries: erase them, and `t` if it is empty,
   // without walking every target (removing a board stops its nodes one by one).
   void collectTarget(TargetEntry* t) {
@@ -158,27 +170,11 @@ void ActionManager::removeAction(Action* action) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-  if (tag == Action::kInvalidTag) return;
-  TargetEntry* t = impl_->find(target);
-  if (t == nullptr) return;
-  for (std::size_t i = 0; i < t->actions.size(); ++i) {
-    const ActionEntry& e = t->actions[i];
-    if (!e.removed && e.action->getTag() == tag) {
-      impl_->remove(*t, i);
-      break;
-    }
-  }
-  impl_->collectTarget(t);
+  impl_->removeByTag(tag, target, false);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-  if (tag == Action::kInvalidTag) return;
-  TargetEntry* t = impl_->find(target);
-  if (t == nullptr) return;
-  for (std::size_t i = 0; i < t->actions.size(); ++i) {
-    if (!t->actions[i].removed && t->actions[i].action->getTag() == tag) impl_->remove(*t, i);
-  }
-  impl_->collectTarget(t);
+  impl_->removeByTag(tag, target, true);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
