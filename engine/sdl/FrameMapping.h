@@ -1,7 +1,7 @@
 #pragma once
 // Where design units land in the window. The director's policy maps design units to frame
 // pixels (scale and offset, y up from the frame's bottom edge); the window then shows the
-// frame scaled to its own pixel size, which may differ from the frame on a desktop.
+// whole frame scaled uniformly and centred (a window manager may not give the exact size asked).
 
 #include "engine/Types.h"
 
@@ -16,16 +16,22 @@ struct FrameMapping {
   Size frame{1, 1};
   Size output{1, 1};
 
-  float windowScaleX() const { return output.width / frame.width; }
-  float windowScaleY() const { return output.height / frame.height; }
+  float windowScale() const {
+    const float sx = output.width / frame.width, sy = output.height / frame.height;
+    return sx < sy ? sx : sy;
+  }
+  Vec2 windowOffset() const {
+    const float s = windowScale();
+    return {(output.width - frame.width * s) / 2, (output.height - frame.height * s) / 2};
+  }
 
   // Design point (y up) -> frame pixel (y down).
   Vec2 designToFrame(Vec2 d) const {
     return {d.x * designScaleX + designOffset.x,
             frame.height - (d.y * designScaleY + designOffset.y)};
   }
-  Vec2 frameToWindow(Vec2 f) const { return {f.x * windowScaleX(), f.y * windowScaleY()}; }
-  Vec2 windowToFrame(Vec2 w) const { return {w.x / windowScaleX(), w.y / windowScaleY()}; }
+  Vec2 frameToWindow(Vec2 f) const { return f * windowScale() + windowOffset(); }
+  Vec2 windowToFrame(Vec2 w) const { return (w - windowOffset()) * (1 / windowScale()); }
   Vec2 designToWindow(Vec2 d) const { return frameToWindow(designToFrame(d)); }
 
   // A design rectangle -> the window rectangle it covers (left, top, width, height).
