@@ -126,12 +126,19 @@ bool MainScene::cardmovepending() const {
 
 void MainScene::carrycard(CardSprite* copy, int fromColumn, int fromRow, int toColumn, int toRow,
                           float seconds) {
-  // Every other copy goes, every card of the grid comes back.
+  // Every other copy goes (also one still on its way back from a missed drop), every card
+  // of the grid comes back.
   for (int c = 0; c < board.columns; ++c) {
     for (int r = 0; r < board.rows; ++r) {
       CardSprite& other = startup::moverCard(*this, c, r);
       other.stopshake();
-      if (&other != copy) other.getCardLayer()->setVisible(false);
+      if (&other != copy) {
+        qe::Sprite* otherFace = other.getCardLayer();
+        otherFace->stopAllActions();
+        otherFace->setRotation(0);
+        otherFace->setPosition(other.convertToNodeSpace(cellCentre(c, r)));
+        otherFace->setVisible(false);
+      }
       cardAt(c, r).getCardLayer()->setVisible(true);
     }
   }

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kInLevel = 99;  // the screen value while a level is shown
+
 qe::SettingsStore* store() { return qe::Director::getInstance()->getSettingsStore(); }
 
 }  // namespace
@@ -32,7 +34,7 @@ void MainScene::scheduleguides(int level) {
   auto step = qe::Sequence::create(qe::DelayTime::create(guide->delay),
                                    qe::CallFunc::create([this, level, key] {
                                      // The player may have left the level meanwhile.
-                                     if (board.level != level) return;
+                                     if (board.level != level || flow.screen != kInLevel) return;
                                      runguide(level);
                                      settings::setEncipheredInt(store(), key, guidedhints::kDone);
                                    }));

@@ -157,15 +157,21 @@ TEST_F(GuidedHints, RebuildingBeforeTheGuideRanSchedulesItAfresh) {
   EXPECT_EQ(s.enciphered("FIRSTYINDAO3"), 999);
 }
 
-TEST_F(GuidedHints, AGuideDoesNotFireOnAnotherLevel) {
-  const double t0 = s.runner.now();
-  build(4);
-  s.runner.runUntil(t0 + 1.0);
-  s.scene->board.level = 0;  // the level was left (home)
-  s.runner.runUntil(t0 + 3.2);
-  EXPECT_FALSE(s.scene->flow.guidedPlay);
-  EXPECT_EQ(arrow(), nullptr);
-  EXPECT_EQ(s.enciphered("FIRSTYINDAO4"), 0);
+TEST_F(GuidedHints, AGuideDoesNotFireAfterTheLevelWasLeft) {
+  for (bool toMenu : {true, false}) {
+    const double t0 = s.runner.now();
+    build(4);
+    s.runner.runUntil(t0 + 1.0);
+    if (toMenu) {
+      s.scene->flow.screen = 0;  // home
+    } else {
+      s.scene->board.level = 5;  // on to another level
+    }
+    s.runner.runUntil(t0 + 3.2);
+    EXPECT_FALSE(s.scene->flow.guidedPlay) << toMenu;
+    EXPECT_EQ(arrow(), nullptr) << toMenu;
+    EXPECT_EQ(s.enciphered("FIRSTYINDAO4"), 0) << toMenu;
+  }
 }
 
 }  // namespace
