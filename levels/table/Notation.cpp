@@ -279,6 +279,8 @@ std::string faceOf(const CardRecord& card) {
     text.append(std::to_string(card.fenmu));
     return text;
   }
+  // "-1" names the minus one Function Card, so a Number Card -1 is written "-01".
+  if (card.number == -1) return "-01";
   if (card.number != 0) return std::to_string(card.number);
   if (card.block) return std::string(1, 'B');
   std::string_view name;

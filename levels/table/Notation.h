@@ -62,7 +62,8 @@ Parsed<CardGrid> parseRows(std::string_view joined);
 Parsed<ExtrasRecord> parseExtras(std::string_view text);
 
 // The notation of a card: suffixes L, cK, #n in that order; a counting card shows only its
-// count (4#1), not the L its countdown implies. An empty cell is ".".
+// count (4#1), not the L its countdown implies. An empty cell is ".". A Number Card -1 is
+// "-01", as "-1" is the minus one Function Card; parseCard reads both back.
 std::string formatCard(const CardRecord& card);
 
 // The extras notation of one background cell ("A1(b2)", "RV(b2)", "A1(b2) H(b2)"), or "".

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "levels/table/BoardFormat.h"
+#include "board/rules/Swipe.h"
 #include "levels/table/LevelTable.h"
+#include "levels/table/StartupActions.h"
 
 namespace levels {
 namespace {
@@ -51,6 +53,32 @@ TEST(LevelLayout, EveryLevelReadsBackAsItsTableRows) {
         if (expected.count != 0) expected.block = expected.lock = 1;  // the countdown sets both
         EXPECT_EQ(cardRecordOf(board.card(column, row)), expected)
             << "level " << record.level << " cell " << cellName({column, row});
+      }
+    }
+  }
+}
+
+// What the tool prints must read back as the same board: every board on the way through every
+// stored solution (level 151 ends on a Number Card -1, which is not the Function Card "-1").
+TEST(LevelLayout, EveryBoardOfEverySolutionReadsBackAsItself) {
+  for (const LevelRecord& record : allLevels()) {
+    rules::Board board;
+    layOutLevel(record, board);
+    ASSERT_TRUE(performStoredStartupAction(record, board));
+    for (std::size_t i = 0; i <= record.solution.size(); ++i) {
+      if (i > 0) rules::playSwipe(board, record.solution[i - 1] - '0');
+      const auto rows = formatRows(board);
+      const Parsed<CardGrid> back = parseRows({rows[0], rows[1], rows[2]});
+      ASSERT_TRUE(back) << "level " << record.level << ": " << back.error;
+      for (int column = 0; column < kSide; ++column) {
+        for (int row = 0; row < kSide; ++row) {
+          rules::Card again;
+          applyCard((*back.value)[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)],
+                    again);
+          EXPECT_EQ(cardRecordOf(again), cardRecordOf(board.card(column, row)))
+              << "level " << record.level << " after " << i << " swipes, cell "
+              << cellName({column, row});
+        }
       }
     }
   }

@@ -57,6 +57,8 @@ TEST(CardNotation, ReadsEveryKindAndWritesItBack) {
       {"6#3", card(6, 0, 0, 0, 0, 3), "6#3"},
       // Boards given by hand may hold negative numbers and fractions.
       {"-12", card(-12), "-12"},
+      {"-01", card(-1), "-01"},  // "-1" is the minus one Function Card
+      {"-01c2", card(-1, 0, 0, 2), "-01c2"},
       {"1/3", fraction(1, 3), "1/3"},
       {"-3/2", fraction(-3, 2), "-3/2"},
       {"-1/2", fraction(-1, 2), "-1/2"},
