@@ -24,5 +24,5 @@ struct PendingCalls {
   int clearlogo = 0;
   int createlogo = 0;
   int runlogo = 0;
-  std::vector<std::string> analytics;  // event names (and "name:value:parameter") logged
+  std::vector<std::string> analytics;  // events sent to the host, "name[:value:parameter...]"
 };

@@ -1,18 +1,25 @@
-// Shell operations the board calls whose screens are not built yet: each only counts its call.
+// Shell operations the board calls: analytics events go to the host; the rating prompt's
+// screen is not built yet and only counts its call.
 
 #include "app/MainScene.h"
+#include "shell/host/HostBridge.h"
 
 // Share and rate: at the milestone wins asks the host for the rating prompt once.
 void MainScene::poprate() { ++calls.poprate; }
 
-// Ads and analytics: the three forms go to the host's "normalevent", "cs1event", "cs2event".
-void MainScene::logflurry(const std::string& name) { calls.analytics.push_back(name); }
+// Analytics: one form per host call ("normalevent", "cs1event", "cs2event"). Each event is
+// also kept in `calls.analytics` as "name[:value:parameter...]".
+void MainScene::logflurry(const std::string& name) {
+  calls.analytics.push_back(name);
+  hostbridge::normalevent(name);
+}
 
 void MainScene::logflurry(const std::string& name, const std::string& value,
                           const std::string& param) {
   std::string entry(name);
   entry.append(":").append(value).append(":").append(param);
   calls.analytics.push_back(entry);
+  hostbridge::cs1event(name, value, param);
 }
 
 void MainScene::logflurry(const std::string& name, const std::string& value1,
@@ -22,4 +29,5 @@ void MainScene::logflurry(const std::string& name, const std::string& value1,
   entry.append(":").append(value1).append(":").append(param1);
   entry.append(":").append(value2).append(":").append(param2);
   calls.analytics.push_back(entry);
+  hostbridge::cs2event(name, value1, param1, value2, param2);
 }

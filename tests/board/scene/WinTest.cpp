@@ -9,6 +9,8 @@
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "host/FakeHost.h"
+#include "shell/host/HostBridge.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
 #include "tests/board/scene/GameFixture.h"
@@ -78,11 +80,17 @@ TEST_F(WinTest, MusicFadesUnlessMuted) {
   EXPECT_FLOAT_EQ(audio.getBackgroundMusicVolume(), 0.3f);
 }
 
-TEST_F(WinTest, MilestoneLevelsReportTheirFinish) {
+TEST_F(WinTest, MilestoneLevelsReportTheirFinishToTheHost) {
+  host::FakeHost fake;
+  hostbridge::setHost(&fake);
   winByLeftSwipe(10);
-  EXPECT_NE(std::find(scene->calls.analytics.begin(), scene->calls.analytics.end(),
-                      "Level_Finish:10:Level"),
-            scene->calls.analytics.end());
+  hostbridge::setHost(nullptr);
+  const auto sent = fake.callsTo("cs1event");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(host::textArg(sent[0], 0), "Level_Finish");
+  EXPECT_EQ(host::textArg(sent[0], 1), "10");
+  EXPECT_EQ(host::textArg(sent[0], 2), "Level");
+  EXPECT_EQ(scene->calls.analytics, std::vector<std::string>{"Level_Finish:10:Level"});
 }
 
 TEST_F(WinTest, OtherLevelsDoNot) {
