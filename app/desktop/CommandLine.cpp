@@ -146,8 +146,13 @@ std::string usageText(std::span<const ExtraOption> extras) {
        "  --screenshot FILE    run offscreen and save the screen as a PNG, then exit\n"
        "  --at SECONDS         game time of the screenshot, in 1/60 s frames (default 0)\n";
   for (const ExtraOption& e : extras) {
+    // Help in a column of its own; a long option name puts it on the next line.
     std::string head = e.name + (e.valueName.empty() ? "" : " " + e.valueName);
-    if (head.size() < 19) head.resize(19, ' ');
+    if (head.size() > 19) {
+      head += "\n" + std::string(2 + 19, ' ');
+    } else {
+      head.resize(19, ' ');
+    }
     s << "  " << head << "  " << e.help << "\n";
   }
   s << "  --help               show this help\n"

@@ -6,8 +6,11 @@
 #include "app/Version.h"
 #include "app/desktop/AssetFolders.h"
 #include "app/desktop/CommandLine.h"
+#include "app/desktop/HostFlags.h"
 #include "app/desktop/StartUp.h"
 #include "engine/sdl/SdlBackend.h"
+#include "host/DesktopHost.h"
+#include "shell/host/HostBridge.h"
 
 namespace qarnel::desktop {
 namespace {
@@ -42,7 +45,9 @@ qe::SdlBackendOptions backendOptions(const DesktopOptions& o, std::ostream& err)
 }  // namespace
 
 int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  const std::vector<ExtraOption> extras = startUpOptions();
+  host::DesktopHostOptions hostOptions;
+  std::vector<ExtraOption> extras = startUpOptions();
+  for (ExtraOption& flag : hostFlagOptions(hostOptions)) extras.push_back(std::move(flag));
   const ParsedCommandLine parsed = parseCommandLine(args, extras);
   switch (parsed.command) {
     case Command::Help:
@@ -68,10 +73,15 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
   }
 
   qe::Director::reset(*backend);
+  // The stand-in for the phone's host activity: language, ads, analytics, shares.
+  applyCommandOptions(options, hostOptions);
+  host::DesktopHost desktopHost(hostOptions, out);
+  hostbridge::setHost(&desktopHost);
   std::unique_ptr<qe::Application> app = makeApplication(options);
   int code = qe::Director::getInstance()->run(*app);
   qe::Director::destroy();
   app.reset();
+  hostbridge::setHost(nullptr);
 
   if (options.screenshot && code == 0) {
     const auto result = backend->autoCaptureResult();

@@ -30,5 +30,16 @@ TEST(QarnelCommand, HelpAndVersionPrintAndExit0) {
   EXPECT_TRUE(err.str().empty());
 }
 
+TEST(QarnelCommand, TheHostsFlagsAreOptionsOfTheCommand) {
+  std::ostringstream out, err;
+  const std::vector<std::string> help = {"--help"};
+  EXPECT_EQ(runQarnel(help, out, err), 0);
+  EXPECT_NE(out.str().find("--no-ads"), std::string::npos);
+  EXPECT_NE(out.str().find("--video-seconds"), std::string::npos);
+  const std::vector<std::string> bad = {"--video-seconds", "forever"};
+  EXPECT_EQ(runQarnel(bad, out, err), 2);
+  EXPECT_NE(err.str().find("--video-seconds"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qarnel::desktop
