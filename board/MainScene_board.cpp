@@ -68,6 +68,7 @@ void MainScene::setxy(int columns, int rows) {
   createCardArr(layout.visibleSize);
 }
 
+// The geometry reads the visible size kept by init, which is the size every caller passes.
 void MainScene::createCardArr(qe::Size /*size*/) {
   // A board still standing is disposed of first, so no card of it stays on the screen.
   cleanup();
