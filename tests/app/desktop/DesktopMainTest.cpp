@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/desktop/DesktopMain.h"
+#include "app/desktop/HostFlags.h"
 
 namespace qarnel::desktop {
 namespace {
@@ -39,6 +40,33 @@ TEST(QarnelCommand, TheHostsFlagsAreOptionsOfTheCommand) {
   const std::vector<std::string> bad = {"--video-seconds", "forever"};
   EXPECT_EQ(runQarnel(bad, out, err), 2);
   EXPECT_NE(err.str().find("--video-seconds"), std::string::npos);
+}
+
+TEST(QarnelCommand, TheLanguageAndDataFolderReachTheHost) {
+  struct Case {
+    std::optional<std::string> lang;
+    int answer;  // what the host's "checklang" answers; 0 = read the locale
+  };
+  for (const Case& c : {Case{std::nullopt, 0}, Case{"en", 1}, Case{"zh", 2}, Case{"ja", 3},
+                        Case{"zh-tw", 4}}) {
+    DesktopOptions options;
+    options.language = c.lang;
+    options.dataDir = "/tmp/player";
+    host::DesktopHostOptions hostOptions;
+    applyCommandOptions(options, hostOptions);
+    EXPECT_EQ(hostOptions.language, c.answer) << c.lang.value_or("(none)");
+    EXPECT_EQ(hostOptions.dataFolder, std::filesystem::path("/tmp/player"));
+  }
+}
+
+TEST(QarnelCommand, HostFlagsWriteTheHostsOptions) {
+  host::DesktopHostOptions hostOptions;
+  const std::vector<ExtraOption> flags = hostFlagOptions(hostOptions);
+  const std::vector<std::string> args = {"--no-video", "--video-seconds", "9"};
+  ASSERT_EQ(parseCommandLine(args, flags).command, Command::Run);
+  EXPECT_FALSE(hostOptions.videoReady);
+  EXPECT_EQ(hostOptions.videoSeconds, 9);
+  EXPECT_TRUE(hostOptions.ads);
 }
 
 }  // namespace
