@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/SampleBoard.h"
 #include "board/CardSprite.h"
 #include "engine/MenuItem.h"
 #include "tests/board/scene/GameFixture.h"
@@ -95,6 +96,15 @@ TEST_F(UndoTest, UndoPlaysPopAndNeedsABoardInPlay) {
   store->setBool("ISSTART", false);
   scene->callundo();
   EXPECT_EQ(scene->board.step, 1);
+}
+
+TEST_F(UndoTest, TheUndoButtonOnTheScreenUndoes) {
+  sampleboard::open(*scene);
+  swipeAndSettle(2);
+  ASSERT_EQ(scene->board.step, 1);
+  runner.tapNode(*scene->screens.undo);
+  EXPECT_EQ(scene->board.step, 0);
+  EXPECT_EQ(card(0, 2).getNumber(), 3);
 }
 
 TEST_F(UndoTest, RepeatedUndoWalksBackToTheStart) {
