@@ -55,13 +55,11 @@ SolutionReplay replaySolution(const LevelRecord& record) {
       }
     }
   }
-  if (result.wonAtSwipe != par) {
+  if (par == 0 || result.wonAtSwipe != par) {  // an empty solution wins nothing either
     result.problem = level + "not won after its " + std::to_string(par) +
                      " swipes; goal " + std::to_string(record.goal) + ", board " +
                      describe(board);
-    return result;
   }
-  result.ok = true;
   return result;
 }
 

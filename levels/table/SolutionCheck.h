@@ -9,9 +9,9 @@
 namespace levels {
 
 struct SolutionReplay {
-  bool ok = false;
   int wonAtSwipe = 0;    // 1-based; 0 when the board was never won
-  std::string problem;   // what went wrong, naming the level; empty when ok
+  std::string problem;   // what went wrong, naming the level; empty when the solution is sound
+  bool ok() const { return problem.empty(); }
 };
 
 SolutionReplay replaySolution(const LevelRecord& record);

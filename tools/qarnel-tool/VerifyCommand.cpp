@@ -13,7 +13,7 @@ int runVerify(Args args, std::ostream& out, std::ostream& err) {
   int failures = 0;
   for (const levels::LevelRecord& record : levels::allLevels()) {
     const levels::SolutionReplay replay = levels::replaySolution(record);
-    if (!replay.ok) {
+    if (!replay.ok()) {
       ++failures;
       out << "FAIL " << replay.problem << "\n";
     }
