@@ -11,15 +11,8 @@ namespace {
 
 void unite(std::optional<Rect>& acc, const Affine& t, Size s) {
   if (s.width <= 0 || s.height <= 0) return;
-  const Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({s.width, s.height}),
-                     t.apply({0, s.height})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
+  const Rect r = transformedBounds(t, s);
+  float x0 = r.minX(), x1 = r.maxX(), y0 = r.minY(), y1 = r.maxY();
   if (acc) {
     x0 = std::min(x0, acc->minX());
     y0 = std::min(y0, acc->minY());

@@ -215,17 +215,7 @@ void ScrollView::visit(DrawContext& ctx, const Affine& parentWorld, Color3B pare
     return;
   }
   const Affine world = parentWorld * getNodeToParentTransform();
-  const Vec2 c[4] = {world.apply({0, 0}), world.apply({viewSize_.width, 0}),
-                     world.apply({viewSize_.width, viewSize_.height}),
-                     world.apply({0, viewSize_.height})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  ctx.pushClip({x0, y0, x1 - x0, y1 - y0});
+  ctx.pushClip(transformedBounds(world, viewSize_));
   Node::visit(ctx, parentWorld, parentColor, parentOpacity);
   ctx.popClip();
 }

@@ -1,5 +1,7 @@
 #include "engine/Types.h"
 
+#include <algorithm>
+
 namespace qe {
 
 Affine Affine::inverse() const {
@@ -14,6 +16,23 @@ Affine Affine::inverse() const {
   r.tx = -(r.a * tx + r.c * ty);
   r.ty = -(r.b * tx + r.d * ty);
   return r;
+}
+
+Rect boundsOfPoints(const Vec2 (&points)[4]) {
+  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+  for (const Vec2& p : points) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect transformedBounds(const Affine& t, Size size) {
+  const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}),
+                           t.apply({size.width, size.height}), t.apply({0, size.height})};
+  return boundsOfPoints(corners);
 }
 
 }  // namespace qe

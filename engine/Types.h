@@ -93,4 +93,13 @@ struct Affine {
   Affine inverse() const;
 };
 
+// The axis-aligned rectangle holding four points (a drawn quad's corners).
+Rect boundsOfPoints(const Vec2 (&points)[4]);
+// The axis-aligned rectangle holding the (0, 0, size) rectangle drawn through t.
+Rect transformedBounds(const Affine& t, Size size);
+// True when the two rectangles share some area (touching edges do not count).
+constexpr bool overlapsWithArea(const Rect& a, const Rect& b) {
+  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
 }  // namespace qe

@@ -14,21 +14,6 @@ std::string bareName(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
-Rect boundsOf(const Vec2 (&c)[4]) {
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
 Rect intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
   const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
@@ -37,7 +22,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Rect HeadlessBackend::DrawnQuad::bounds() const { return boundsOf(corners); }
+Rect HeadlessBackend::DrawnQuad::bounds() const { return boundsOfPoints(corners); }
 
 Vec2 HeadlessBackend::DrawnQuad::center() const {
   return {(corners[0].x + corners[1].x + corners[2].x + corners[3].x) / 4,
@@ -130,12 +115,12 @@ void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint
   }
   std::copy(std::begin(quad.corners), std::end(quad.corners), std::begin(q.corners));
   q.tint = tint;
-  const Rect b = boundsOf(q.corners);
+  const Rect b = boundsOfPoints(q.corners);
   // The frame in design units.
   const Size f = config_.frameSize;
   const Rect screen{-offset_.x / scale_, -offset_.y / scale_, f.width / scale_, f.height / scale_};
-  q.onScreen = overlaps(b, screen);
-  if (!clips_.empty()) q.clipped = !overlaps(b, clips_.back());
+  q.onScreen = overlapsWithArea(b, screen);
+  if (!clips_.empty()) q.clipped = !overlapsWithArea(b, clips_.back());
   building_.push_back(std::move(q));
 }
 

@@ -19,24 +19,6 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / HeadlessBackend::kFramesPerSecond;
 
-// The axis-aligned world rectangle of a (0, 0, s) rectangle drawn with t.
-Rect boundsOf(const Affine& t, Size s) {
-  const Vec2 c[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({s.width, s.height}),
-                     t.apply({0, s.height})};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (const Vec2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
 // Visits the visible part of the tree in drawing order.
 void walkVisible(Node* node, const std::function<void(Node*)>& f) {
   if (!node || !node->isVisible()) return;
@@ -181,9 +163,8 @@ bool HeadlessRunner::isTextureVisible(const std::string& name) const {
 }
 
 Rect HeadlessRunner::worldRect(const Node& node) {
-  return boundsOf(node.getNodeToWorldTransform(), node.getContentSize());
+  return transformedBounds(node.getNodeToWorldTransform(), node.getContentSize());
 }
-
 
 Rect HeadlessRunner::screenRect() const {
   const Vec2 bottomLeft = director_->frameToDesign({0, backend_.frameSize().height});
@@ -194,17 +175,17 @@ Rect HeadlessRunner::screenRect() const {
 bool HeadlessRunner::isOnScreen(const Node& node) const {
   if (!node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return false;
   const Rect r = worldRect(node);
-  if (!overlaps(r, screenRect())) return false;
+  if (!overlapsWithArea(r, screenRect())) return false;
   // Clipped away by a scroll view's window or a clipping node's stencil above it?
   for (const Node* a = node.getParent(); a; a = a->getParent()) {
     if (const auto* view = dynamic_cast<const ScrollView*>(a)) {
       if (!view->isClippingToBounds()) continue;
       const Size s = view->getViewSize();
       const Affine t = view->getNodeToWorldTransform();
-      if (!overlaps(r, boundsOf(t, s))) return false;
+      if (!overlapsWithArea(r, transformedBounds(t, s))) return false;
     } else if (const auto* clip = dynamic_cast<const ClippingNode*>(a)) {
       if (!clip->getStencil() || clip->isInverted()) continue;
-      if (!overlaps(r, clip->stencilWorldRect(clip->getNodeToWorldTransform()))) return false;
+      if (!overlapsWithArea(r, clip->stencilWorldRect(clip->getNodeToWorldTransform()))) return false;
     }
   }
   return true;
