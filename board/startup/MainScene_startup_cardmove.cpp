@@ -25,11 +25,16 @@ void MainScene::setmmode() {
       startup::dropListener(listener);
       listener = startup::addDragListener(
           *copy, *face,
-          {[this, copy, face](qe::Touch* finger) {
+          {[this, copy, face, c, r](qe::Touch* finger) {
              soundgate::playEffect("pop.mp3");
              face->setOpacity(startup::kDragOpacity);
              copy->stopshake();
-             calxynow(finger->getLocation());
+             // A finger on the wobbling copy's very edge may miss its card's rectangle: the
+             // card picked up is then still the copy's own.
+             if (!calxynow(finger->getLocation())) {
+               startup.pickColumn = c;
+               startup.pickRow = r;
+             }
            },
            [face](qe::Touch* finger) { face->setPosition(face->getPosition() + finger->getDelta()); },
            [this, copy, face](qe::Touch*) {
@@ -147,6 +152,8 @@ void MainScene::carrycard(CardSprite* copy, int fromColumn, int fromRow, int toC
   }
 
   qe::Sprite* face = copy->getCardLayer();
+  face->stopAllActions();  // the rest of its wobble cycle
+  face->setRotation(0);
   copy->setVisible(true);
   face->setVisible(true);
   face->setOpacity(255);
