@@ -109,6 +109,19 @@ TEST_F(StartupModes, SelectorCardOffersNineNumbersAndTheChosenOneTakesItsCell) {
   EXPECT_FALSE(s.isStart());  // 3 x 9 = 27
 }
 
+TEST_F(StartupModes, AWinWithinTheSelectorsSecondKeepsTheButtonsTheWinDisabled) {
+  s.startLevel(141);
+  s.runner.tap(s.centre(1, 2));
+  s.runner.advance(0.15);
+  s.runner.tap(SceneRunner::facePlace(*s.scene->board.palette[2]));
+  s.runner.advance(0.55);
+  s.swipe(3);
+  ASSERT_FALSE(s.isStart());
+  s.runner.advance(0.3);  // past the selector's 1 s
+  EXPECT_FALSE(s.scene->screens.home->isEnabled());
+  EXPECT_FALSE(s.scene->screens.regame->isEnabled());
+}
+
 // --- Card Move Mode (level 134: 4 at b1, 2 at a2, 8 at c2, a Block Card at b3) ---
 
 TEST_F(StartupModes, CardMoveRefusesAFilledCellAndMovesABlockCardToABlankOne) {
