@@ -1,8 +1,5 @@
 #include "board/startup/StartupSupport.h"
 
-#include <algorithm>
-#include <array>
-
 #include "app/MainScene.h"
 #include "board/CardSprite.h"
 #include "engine/Director.h"
@@ -28,19 +25,7 @@ void resumeSwipes(MainScene& scene) { dispatcher().resumeEventListenersForTarget
 
 qe::Rect sceneRect(const qe::Node& node) {
   // The scene's own transform is the identity, so world space is scene space.
-  const qe::Affine world = node.getNodeToWorldTransform();
-  const qe::Size size = node.getContentSize();
-  const std::array<qe::Vec2, 4> corners{world.apply({0, 0}), world.apply({size.width, 0}),
-                                        world.apply({0, size.height}),
-                                        world.apply({size.width, size.height})};
-  float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-  for (const qe::Vec2& p : corners) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
+  return qe::transformedBounds(node.getNodeToWorldTransform(), node.getContentSize());
 }
 
 qe::Rect cardRect(const CardSprite& card) { return sceneRect(*card.getCardLayer()); }
