@@ -141,7 +141,7 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   bool cardmovepending() const;
   void carrycard(CardSprite* copy, int fromColumn, int fromRow, int toColumn, int toRow,
                  float seconds);
-  qe::Vec2 operatorhome(int icon);  // 0 up, 1 down, 2 left, 3 right
+  qe::Vec2 operatorhome(int icon) const;  // 0 up, 1 down, 2 left, 3 right
   void exchangeicons(int dragged, int partner);
   void settleicons(int dragged, int partner);
   void revealafter(CardSprite& cell, float seconds);  // then finishstartup()

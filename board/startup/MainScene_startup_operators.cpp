@@ -19,7 +19,7 @@ constexpr float kPopInSettle = 0.1f;
 
 }  // namespace
 
-qe::Vec2 MainScene::operatorhome(int icon) {
+qe::Vec2 MainScene::operatorhome(int icon) const {
   // Up above the top row, down below row 0, left and right beside the grid at mid height.
   const float pitch = static_cast<float>(cardPitch());
   const qe::Vec2 bottomLeft = cellCentre(0, 0);
