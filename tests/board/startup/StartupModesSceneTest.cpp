@@ -122,6 +122,54 @@ TEST_F(StartupModes, AWinWithinTheSelectorsSecondKeepsTheButtonsTheWinDisabled) 
   EXPECT_FALSE(s.scene->screens.regame->isEnabled());
 }
 
+TEST_F(StartupModes, TheNineChoicesAppearOneAfterAnother) {
+  s.startLevel(141);
+  const double t0 = s.runner.now();
+  s.runner.touchDown(s.centre(1, 2));  // the choices start with this frame
+  auto face = [&](int k) { return s.scene->board.palette[static_cast<std::size_t>(k)]->getCardLayer(); };
+  s.runner.runUntil(t0 + 0.02);
+  EXPECT_TRUE(face(0)->isVisible());
+  EXPECT_FALSE(face(1)->isVisible());
+  s.runner.runUntil(t0 + 0.37);  // choice k shows at k x 0.05 s
+  EXPECT_TRUE(face(7)->isVisible());
+  EXPECT_FALSE(face(8)->isVisible());
+  s.runner.runUntil(t0 + 0.42);
+  EXPECT_TRUE(face(8)->isVisible());
+  EXPECT_LT(face(8)->getScale(), 0.5f);  // growing for 0.05 s
+  s.runner.runUntil(t0 + 0.47);
+  EXPECT_FLOAT_EQ(face(8)->getScale(), 0.5f);
+  s.runner.touchUp(s.centre(1, 2));
+}
+
+TEST_F(StartupModes, OperatorIconsPopInAndStartWobblingHalfASecondAfterTheBoardIsBuilt) {
+  s.scene->board.level = 121;
+  s.scene->flow.screen = 99;
+  const double t0 = s.runner.now();
+  s.scene->calllevel(121);
+  s.scene->savea(0);
+  s.scene->showarr();
+  qe::Sprite& up = *s.scene->startupTouch.icons[0];
+  EXPECT_TRUE(up.isVisible());
+  EXPECT_EQ(up.getPosition(), s.scene->operatorhome(0));
+  s.runner.runUntil(t0 + 0.2);
+  EXPECT_NEAR(up.getScale(), 1.1f, 0.01f);
+  s.runner.runUntil(t0 + 0.3);
+  EXPECT_FLOAT_EQ(up.getScale(), 1.0f);
+  s.runner.runUntil(t0 + 0.45);
+  EXPECT_FALSE(s.scene->startup.operatorWobble);
+  EXPECT_EQ(up.getRotation(), 0);
+  s.runner.runUntil(t0 + 0.55);
+  EXPECT_TRUE(s.scene->startup.operatorWobble);
+  EXPECT_NE(up.getRotation(), 0);
+  // The home places: above, below and beside the grid, at its middle height.
+  const qe::Vec2 top = s.centre(1, 2), bottom = s.centre(1, 0);
+  const float pitch = static_cast<float>(s.scene->cardPitch());
+  EXPECT_EQ(s.scene->operatorhome(0), qe::Vec2(540, top.y + pitch));
+  EXPECT_EQ(s.scene->operatorhome(1), qe::Vec2(540, bottom.y - pitch));
+  EXPECT_EQ(s.scene->operatorhome(2), qe::Vec2(s.centre(0, 1).x - pitch, s.centre(0, 1).y));
+  EXPECT_EQ(s.scene->operatorhome(3), qe::Vec2(s.centre(2, 1).x + pitch, s.centre(2, 1).y));
+}
+
 // --- Card Move Mode (level 134: 4 at b1, 2 at a2, 8 at c2, a Block Card at b3) ---
 
 TEST_F(StartupModes, CardMoveRefusesAFilledCellAndMovesABlockCardToABlankOne) {
