@@ -202,6 +202,26 @@ TEST_F(StartupModes, CardMoveRefusesAFilledCellAndMovesABlockCardToABlankOne) {
   EXPECT_EQ(s.scene->board.step, 1);
 }
 
+TEST_F(StartupModes, TheHintsCardMoveDuringAMissedDropsReturnLeavesNoCopyBehind) {
+  s.startLevel(134);
+  s.drag(s.centre(1, 0), s.centre(0, 1));  // refused: the Block Card's copy heads home
+  s.runner.advance(0.2);
+  s.scene->performstartup();  // 134: the 4 at b1 to b2
+  s.runner.advance(1.6);      // past the missed drop's 1.5 s
+  EXPECT_EQ(s.card(1, 1).getNumber(), 4);
+  EXPECT_TRUE(s.card(1, 0).getBlock());
+  for (const auto& column : s.scene->board.movers) {
+    for (const auto& copy : column) {
+      if (!copy) continue;
+      EXPECT_FALSE(copy->getCardLayer()->isVisible());
+      EXPECT_FALSE(copy->isShaking());
+    }
+  }
+  s.swipe(4);
+  s.swipe(4);
+  EXPECT_FALSE(s.isStart());  // the stored solution still wins
+}
+
 // --- Operator Exchange Mode (level 121: 2 at a2 over 9 at a3; goal 18) ---
 
 TEST_F(StartupModes, OperatorDroppedNowhereGoesHome) {
