@@ -6,13 +6,17 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
+#include "shell/host/HostBridge.h"
 
 MainScene* MainScene::m_staticSelf = nullptr;
 
 MainScene::MainScene() { m_staticSelf = this; }
 
 MainScene::~MainScene() {
-  if (m_staticSelf == this) m_staticSelf = nullptr;
+  if (m_staticSelf == this) {
+    m_staticSelf = nullptr;
+    hostbridge::setStatusHandler({});
+  }
 }
 
 MainScene* MainScene::getMain() { return m_staticSelf; }
@@ -46,6 +50,7 @@ bool MainScene::init() {
   setContentSize(layout.visibleSize);
 
   loading();
+  listenToHost();
   return true;
 }
 

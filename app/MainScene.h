@@ -8,6 +8,7 @@
 
 #include "app/LayoutState.h"
 #include "app/PendingCalls.h"
+#include "economy/EconomyState.h"
 #include "board/BoardState.h"
 #include "board/StartupTouchState.h"
 #include "engine/Node.h"
@@ -109,6 +110,16 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void logflurry(const std::string& name, const std::string& value1, const std::string& param1,
                  const std::string& value2, const std::string& param2);
   void timemodesuccess();  // timemode/clock: bonus time for a solved puzzle, then the next one
+  void showtimewin();      // timemode/clock: the results of a time game
+  void callreward(int kind);   // economy/coins: pays a finished rewarded video's reward
+  int getrewardnumber() const; // economy/coins: the reward kind the playing video pays
+
+  // --- Host (shell/host/) ---
+  // Registers getstatus as the host's call back, delivered once a frame on the game's thread.
+  void listenToHost();
+  // The host's call back: 1 a rewarded video played, 2 an ad closed, 3 an ad before the
+  // time-mode results closed.
+  void getstatus(int status);
 
   // --- Start-up modes (board/startup/) ---
   // Set-up by the level builder: each pauses the swipe listener until its action is done.
@@ -177,6 +188,7 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   TimeModeState timeMode;
   ScreenNodes screens;
   PendingCalls calls;
+  EconomyState economy;
   // Start-up modes' touch handlers and the language (see the sections above).
   StartupTouchState startupTouch;
   LanguageState language;

@@ -19,6 +19,9 @@ struct PendingCalls {
   int callright = 0;
   int callleft = 0;
   int timemodesuccess = 0;
+  int showtimewin = 0;
+  int callreward = 0;  // the kind of the last call is in `lastReward`
+  int lastReward = 0;
   int yindao = 0;      // the guide number of the last call is in `lastYindao`
   int lastYindao = 0;
   int clearlogo = 0;

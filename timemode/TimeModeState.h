@@ -3,4 +3,6 @@
 
 struct TimeModeState {
   bool active = false;  // the board is a time-mode puzzle
+  // The results wait for the interstitial before them to close ("getstatus" 3).
+  bool resultPending = false;
 };

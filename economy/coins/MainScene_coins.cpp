@@ -7,3 +7,12 @@ void MainScene::addiq() { ++calls.addiq; }
 
 // The Hint button: opens the hint panel with its prices and the video offer.
 void MainScene::pophint() { ++calls.pophint; }
+
+// Pays what the rewarded video that has just played was for (a hint, coins, extra time...).
+void MainScene::callreward(int kind) {
+  ++calls.callreward;
+  calls.lastReward = kind;
+}
+
+// What the rewarded video now playing pays: 0 none; set by the offer that started it.
+int MainScene::getrewardnumber() const { return economy.pendingReward; }

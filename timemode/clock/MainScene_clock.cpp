@@ -7,3 +7,6 @@ void MainScene::update(float /*dt*/) {}
 
 // 0.6 s after a time-mode puzzle is solved: bonus time by the puzzle counter, the next puzzle.
 void MainScene::timemodesuccess() { ++calls.timemodesuccess; }
+
+// The results of a time game: solved puzzles counted up, the best result, the rank.
+void MainScene::showtimewin() { ++calls.showtimewin; }

@@ -1,0 +1,48 @@
+// The host's call back: an ad has closed or a rewarded video has played.
+
+#include "app/MainScene.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "shell/SoundGate.h"
+#include "shell/host/HostBridge.h"
+
+namespace {
+// The music comes back at this volume once a full-screen ad is gone.
+constexpr float kMusicAfterAd = 0.8f;
+
+void restoreMusic() {
+  if (!soundgate::muted()) {
+    qe::Director::getInstance()->getAudioEngine().setBackgroundMusicVolume(kMusicAfterAd);
+  }
+}
+}  // namespace
+
+void MainScene::listenToHost() {
+  // Calls from the host reach the game on its own thread: the bridge drains the host's queue
+  // once a frame and hands each value here.
+  hostbridge::setStatusHandler([](int status) {
+    if (MainScene* main = MainScene::getMain()) main->getstatus(status);
+  });
+  hostbridge::schedulePump(qe::Director::getInstance()->getScheduler());
+}
+
+void MainScene::getstatus(int status) {
+  switch (status) {
+    case 1:  // a rewarded video has played: pay what it was for
+      restoreMusic();
+      callreward(getrewardnumber());
+      break;
+    case 2:  // an ad has closed
+      restoreMusic();
+      break;
+    case 3:  // an ad has closed; the time-mode results were waiting for it
+      restoreMusic();
+      if (timeMode.resultPending) {
+        timeMode.resultPending = false;
+        showtimewin();
+      }
+      break;
+    default:
+      break;
+  }
+}
