@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/LayoutState.h"
 #include "engine/Types.h"
 
 namespace hintarrow {
@@ -29,6 +30,12 @@ inline const Look* lookOf(int direction) {
   }};
   if (direction < 1 || direction > 4) return nullptr;
   return &kLooks[static_cast<std::size_t>(direction - 1)];
+}
+
+// The places above are for the 1080-wide design; on wider screens (mode 3) the board is
+// centred, so the arrow moves right by the same amount to stay beside it.
+inline int xOffset(const LayoutState& layout) {
+  return layout.mode == 3 ? (layout.designWidth - 1080) / 2 : 0;
 }
 
 }  // namespace hintarrow

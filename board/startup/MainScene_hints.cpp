@@ -26,7 +26,8 @@ void MainScene::checkhint() {
   const hintarrow::Look* look = hintarrow::lookOf(hintdirection(board.level, board.step));
   if (look == nullptr) return;  // the solution has no move for this step
 
-  const qe::Vec2 start(look->x, look->y + static_cast<float>(layout.margin));
+  const qe::Vec2 start(look->x + static_cast<float>(hintarrow::xOffset(layout)),
+                       look->y + static_cast<float>(layout.margin));
   auto arrow = qe::Sprite::create(look->image);
   arrow->setPosition(start);
   arrow->runAction(qe::RepeatForever::create(qe::Sequence::create(
