@@ -22,6 +22,7 @@ struct StartupTouchState {
   // The operator icons of up, down, left and right ("jia.png", "jian.png", "chen.png",
   // "chu.png"), created once with the level screen.
   std::array<qe::Ptr<qe::Sprite>, 4> icons{};
+  int iconZ = 0;  // the z the icons rest at, under the cards
 
   Listener extraCard;                          // dragging the Extra Card
   qe::Vec2 extraHome;                          // its slot beside the grid

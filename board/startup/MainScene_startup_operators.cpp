@@ -46,6 +46,7 @@ void MainScene::resetcalnum() {
     icon->setRotation(0);
     icon->setOpacity(255);
     icon->setPosition(operatorhome(i));
+    icon->setLocalZOrder(startupTouch.iconZ);
   }
 }
 
@@ -89,6 +90,7 @@ void MainScene::setcalmode() {
         *icon, *icon,
         {[this, icon, i](qe::Touch*) {
            icon->setOpacity(startup::kDragOpacity);
+           icon->setLocalZOrder(startup::kLiftedZ);  // over the cards it is dragged across
            soundgate::playEffect("pop.mp3");
            startup.draggedRect = startup::sceneRect(*icon);
            startup.draggedOperator = i;
@@ -131,7 +133,9 @@ void MainScene::checkcal(qe::Sprite* icon) {
   for (const auto& listener : startupTouch.iconListeners) startup::pauseListener(listener, true);
   icon->runAction(qe::Sequence::create(
       qe::MoveTo::create(startup::kReturnTime, operatorhome(dragged)),
-      qe::CallFunc::create([this] {
+      qe::CallFunc::create([this, icon] {
+        // Unless the hint exchanged the icons meanwhile: they land on their own.
+        if (startup::pending(startupTouch.iconListeners[0])) icon->setLocalZOrder(startupTouch.iconZ);
         for (const auto& listener : startupTouch.iconListeners) startup::pauseListener(listener, false);
       })));
 }
@@ -147,9 +151,11 @@ void MainScene::exchangeicons(int dragged, int partner) {
   qe::Sprite* first = startupTouch.icons[static_cast<std::size_t>(dragged)].get();
   qe::Sprite* second = startupTouch.icons[static_cast<std::size_t>(partner)].get();
   if (first != nullptr) {
+    first->setLocalZOrder(startup::kLiftedZ);
     first->runAction(qe::MoveTo::create(startup::kExchangeTime, operatorhome(partner)));
   }
   if (second != nullptr) {
+    second->setLocalZOrder(startup::kLiftedZ);
     second->runAction(qe::Sequence::create(
         qe::MoveTo::create(startup::kExchangeTime, operatorhome(dragged)),
         qe::CallFunc::create([this, dragged, partner] {
@@ -174,6 +180,7 @@ void MainScene::settleicons(int dragged, int partner) {
     if (icon == nullptr) continue;
     icon->stopActionByTag(kIconWobbleTag);
     icon->setRotation(0);
+    icon->setLocalZOrder(startupTouch.iconZ);
     const int place = i == dragged ? partner : i == partner ? dragged : i;
     icon->setPosition(operatorhome(place));
   }

@@ -25,6 +25,10 @@ inline constexpr float kExchangeTime = 0.5f;
 inline constexpr float kWobbleStartDelay = 0.5f;
 inline constexpr std::uint8_t kDragOpacity = 180;
 
+// A copy or an operator icon that is dragged, or flies to its place, is drawn above every
+// card layer (z 11 to 14) and gets its resting z back once it has landed.
+inline constexpr int kLiftedZ = 15;
+
 // The mover copy of a cell (Card Move Mode drags it), and whether a cell lies in the grid.
 CardSprite& moverCard(MainScene& scene, int column, int row);
 bool inGrid(const MainScene& scene, int column, int row);

@@ -73,6 +73,7 @@ void MainScene::loading() {
     startupTouch.icons[i]->setVisible(false);
     addChild(startupTouch.icons[i], kHudZ);
   }
+  startupTouch.iconZ = kHudZ;
 
   screens.stepLabel = qe::Label::createWithTTF("", "jp.ttf", 60);
   screens.stepLabel->setTextColor(kTextColor);

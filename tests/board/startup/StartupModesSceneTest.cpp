@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board/rules/Board.h"
 #include "engine/MenuItem.h"
 #include "tests/board/startup/SceneRunner.h"
@@ -14,6 +16,22 @@ using scenetest::SceneRunner;
 class StartupModes : public ::testing::Test {
  protected:
   StartupModes() : s(scenetest::guidesSeen) {}
+
+  // Whether, in the last frame drawn, `image` comes after every card face ("cardb...").
+  bool drawnOverTheCards(const std::string& image) {
+    const auto& quads = s.runner.backend().lastFrame();
+    std::ptrdiff_t lastCard = -1;
+    std::ptrdiff_t it = -1;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+      if (!quads[i].visible()) continue;
+      if (quads[i].textureName.rfind("cardb", 0) == 0) lastCard = static_cast<std::ptrdiff_t>(i);
+      if (quads[i].textureName == image) it = static_cast<std::ptrdiff_t>(i);
+    }
+    EXPECT_GE(lastCard, 0);
+    EXPECT_GE(it, 0) << image << " not drawn";
+    return it > lastCard;
+  }
+
   SceneRunner s;
 };
 
@@ -257,6 +275,49 @@ TEST_F(StartupModes, ExchangingLeftAndDownSwapsTheirOperatorsForTheLevel) {
   s.swipe(2);  // down now multiplies: 2 x 9 = 18
   EXPECT_EQ(s.scene->board.step, 1);
   EXPECT_FALSE(s.isStart());
+}
+
+TEST_F(StartupModes, DraggedAndFlyingOperatorIconsAreDrawnOverTheCards) {
+  s.startLevel(121);
+  qe::Sprite& left = *s.scene->startupTouch.icons[2];
+  qe::Sprite& down = *s.scene->startupTouch.icons[1];
+  const int restZ = left.getLocalZOrder();
+  EXPECT_FALSE(drawnOverTheCards("chen.png"));  // at rest the icons sit under the cards
+
+  // A drop on nothing: over the cards while dragged and on its way home, under them after.
+  s.runner.touchDown(s.scene->operatorhome(2));
+  s.runner.touchMove(s.centre(1, 1));
+  EXPECT_TRUE(drawnOverTheCards("chen.png"));
+  s.runner.touchUp(s.centre(1, 1));
+  s.runner.advance(0.25);
+  EXPECT_TRUE(drawnOverTheCards("chen.png"));
+  s.runner.advance(0.3);
+  EXPECT_FALSE(drawnOverTheCards("chen.png"));
+  EXPECT_EQ(left.getLocalZOrder(), restZ);
+
+  // The exchange: both icons fly over the cards, then rest under them again.
+  s.runner.stroke(s.scene->operatorhome(2), s.scene->operatorhome(1), 10);
+  s.runner.advance(0.25);
+  EXPECT_TRUE(drawnOverTheCards("chen.png"));
+  EXPECT_TRUE(drawnOverTheCards("jian.png"));
+  s.runner.advance(0.3);
+  EXPECT_FALSE(drawnOverTheCards("chen.png"));
+  EXPECT_FALSE(drawnOverTheCards("jian.png"));
+  EXPECT_EQ(left.getLocalZOrder(), restZ);
+  EXPECT_EQ(down.getLocalZOrder(), restZ);
+}
+
+TEST_F(StartupModes, TheHintsExchangeFliesTheIconsOverTheCards) {
+  s.startLevel(121);
+  const int restZ = s.scene->startupTouch.icons[2]->getLocalZOrder();
+  s.scene->movecal(3, 2);
+  s.runner.advance(0.25);
+  EXPECT_TRUE(drawnOverTheCards("chen.png"));
+  EXPECT_TRUE(drawnOverTheCards("jian.png"));
+  s.runner.advance(0.3);
+  for (const auto& icon : s.scene->startupTouch.icons) EXPECT_EQ(icon->getLocalZOrder(), restZ);
+  s.startLevel(121);
+  EXPECT_FALSE(drawnOverTheCards("chen.png"));
 }
 
 TEST_F(StartupModes, LeftSubtractsAfterTheExchangeUntilTheBoardIsLaidOutAgain) {
