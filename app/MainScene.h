@@ -8,9 +8,9 @@
 
 #include "app/LayoutState.h"
 #include "app/PendingCalls.h"
-#include "economy/EconomyState.h"
 #include "board/BoardState.h"
 #include "board/StartupTouchState.h"
+#include "economy/EconomyState.h"
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
 #include "levels/LevelFlowState.h"
