@@ -20,12 +20,14 @@ struct BoardState {
   template <class T>
   using Grid = std::array<std::array<qe::Ptr<T>, kMaxSide>, kMaxSide>;  // [column][row]
 
+  static constexpr int kMoverZ = 13;
+
   int columns = 3;
   int rows = 3;
   // The four layers; only the first columns x rows entries are used.
   Grid<CardSprite> cards;        // the cards in play (z 11)
   Grid<CardSprite> ghosts;       // what a destination looked like before a move (z 12)
-  Grid<CardSprite> movers;       // the copy that slides from the source cell (z 13)
+  Grid<CardSprite> movers;       // the copy that slides from the source cell (z kMoverZ)
   Grid<CardSprite> backgrounds;  // Color Areas and channels (z 14)
   qe::Ptr<CardSprite> extraCard;                  // the Extra Card slot beside the grid
   std::array<qe::Ptr<CardSprite>, 15> palette;    // the first nine are the Selector choices

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kGridZ = 11;
 constexpr int kGhostZ = 12;
-constexpr int kMoverZ = 13;
 constexpr int kBackgroundZ = 14;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -84,7 +83,7 @@ void MainScene::createCardArr(qe::Size /*size*/) {
   };
   buildLayer(board.cards, kGridZ);
   buildLayer(board.ghosts, kGhostZ);
-  buildLayer(board.movers, kMoverZ);
+  buildLayer(board.movers, BoardState::kMoverZ);
   buildLayer(board.backgrounds, kBackgroundZ);
   for (int i = 0; i < board.columns; ++i) {
     for (int j = 0; j < board.rows; ++j) {

@@ -28,6 +28,7 @@ void MainScene::setmmode() {
           {[this, copy, face, c, r](qe::Touch* finger) {
              soundgate::playEffect("pop.mp3");
              face->setOpacity(startup::kDragOpacity);
+             copy->setLocalZOrder(startup::kLiftedZ);  // over every card and copy it crosses
              copy->stopshake();
              // A finger on the wobbling copy's very edge may miss its card's rectangle: the
              // card picked up is then still the copy's own.
@@ -94,7 +95,9 @@ void MainScene::checkmmove(CardSprite* copy) {
   }
   const qe::Vec2 home = copy->convertToNodeSpace(cellCentre(startup.pickColumn, startup.pickRow));
   copy->getCardLayer()->runAction(qe::Sequence::create(
-      qe::MoveTo::create(startup::kReturnTime, home), qe::DelayTime::create(startup::kReturnTime),
+      qe::MoveTo::create(startup::kReturnTime, home),
+      qe::CallFunc::create([copy] { copy->setLocalZOrder(BoardState::kMoverZ); }),
+      qe::DelayTime::create(startup::kReturnTime),
       qe::CallFunc::create([copy] { copy->shake(); }), qe::DelayTime::create(startup::kReturnTime),
       qe::CallFunc::create([this] {
         for (auto& column : startupTouch.copies) {
@@ -143,6 +146,7 @@ void MainScene::carrycard(CardSprite* copy, int fromColumn, int fromRow, int toC
         otherFace->setRotation(0);
         otherFace->setPosition(other.convertToNodeSpace(cellCentre(c, r)));
         otherFace->setVisible(false);
+        other.setLocalZOrder(BoardState::kMoverZ);  // one cut short on its way home
       }
       cardAt(c, r).getCardLayer()->setVisible(true);
     }
@@ -157,11 +161,15 @@ void MainScene::carrycard(CardSprite* copy, int fromColumn, int fromRow, int toC
   copy->setVisible(true);
   face->setVisible(true);
   face->setOpacity(255);
+  copy->setLocalZOrder(startup::kLiftedZ);
   const qe::Vec2 home = copy->convertToNodeSpace(cellCentre(fromColumn, fromRow));
   face->runAction(qe::Sequence::create(
       qe::MoveTo::create(seconds, copy->convertToNodeSpace(cellCentre(toColumn, toRow))),
       qe::Hide::create(), qe::Place::create(home),
-      qe::CallFunc::create([copy] { copy->setCount(0); })));
+      qe::CallFunc::create([copy] {
+        copy->setCount(0);
+        copy->setLocalZOrder(BoardState::kMoverZ);
+      })));
 
   rules::Board state = rulesBoard();
   levels::moveBoardCard(state, {static_cast<int8_t>(fromColumn), static_cast<int8_t>(fromRow)},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "board/rules/Board.h"
@@ -30,6 +31,17 @@ class StartupModes : public ::testing::Test {
     EXPECT_GE(lastCard, 0);
     EXPECT_GE(it, 0) << image << " not drawn";
     return it > lastCard;
+  }
+
+  // Whether the last card face drawn in the last frame is the one centred on `place`.
+  bool drawnLastOfTheCards(qe::Vec2 place) {
+    const auto& quads = s.runner.backend().lastFrame();
+    for (auto q = quads.rbegin(); q != quads.rend(); ++q) {
+      if (!q->visible() || q->textureName.rfind("cardb", 0) != 0) continue;
+      const qe::Vec2 c = q->center();
+      return std::abs(c.x - place.x) < 2 && std::abs(c.y - place.y) < 2;
+    }
+    return false;
   }
 
   SceneRunner s;
@@ -218,6 +230,42 @@ TEST_F(StartupModes, CardMoveRefusesAFilledCellAndMovesABlockCardToABlankOne) {
   }
   s.swipe(1);  // play is open: the 2 at a2 moves up
   EXPECT_EQ(s.scene->board.step, 1);
+}
+
+TEST_F(StartupModes, TheDraggedCopyIsDrawnOverEveryCardTillItLands) {
+  s.startLevel(134);
+  CardSprite& copy = *s.scene->board.movers[1][0];
+  const int restZ = copy.getLocalZOrder();
+  EXPECT_FALSE(drawnLastOfTheCards(SceneRunner::facePlace(copy)));
+
+  // Dragged over the 8 at c2 (whose copy is drawn later at rest) and dropped there: refused.
+  s.runner.touchDown(s.centre(1, 0));
+  s.runner.touchMove(s.centre(2, 1));
+  EXPECT_TRUE(drawnLastOfTheCards(SceneRunner::facePlace(copy)));
+  s.runner.touchUp(s.centre(2, 1));
+  s.runner.advance(0.25);  // on its way back
+  EXPECT_TRUE(drawnLastOfTheCards(SceneRunner::facePlace(copy)));
+  s.runner.advance(0.3);
+  EXPECT_EQ(copy.getLocalZOrder(), restZ);
+  s.runner.advance(1.0);
+
+  // Dropped on the blank a1: over the cards while it settles, then back at its own z.
+  s.drag(s.centre(1, 0), s.centre(0, 0) + qe::Vec2(30, 0));
+  s.runner.advance(0.15);
+  EXPECT_TRUE(drawnLastOfTheCards(SceneRunner::facePlace(copy)));
+  s.runner.advance(0.3);
+  EXPECT_EQ(copy.getLocalZOrder(), restZ);
+}
+
+TEST_F(StartupModes, TheHintsCardMoveFliesTheCopyOverTheCards) {
+  s.startLevel(134);
+  s.scene->performstartup();  // from (1, 2) to (1, 1)
+  CardSprite& copy = *s.scene->board.movers[1][2];
+  const int restZ = s.scene->board.movers[0][0]->getLocalZOrder();
+  s.runner.advance(0.25);
+  EXPECT_TRUE(drawnLastOfTheCards(SceneRunner::facePlace(copy)));
+  s.runner.advance(0.35);
+  EXPECT_EQ(copy.getLocalZOrder(), restZ);
 }
 
 TEST_F(StartupModes, TheHintsCardMoveDuringAMissedDropsReturnLeavesNoCopyBehind) {
