@@ -73,6 +73,17 @@ void MenuItemSprite::updateLook() {
   for (Node* n : {normal_.get(), selected_.get(), disabled_.get()}) {
     if (n) n->setVisible(n == shown);
   }
+  Node::setColor(!isEnabled() && disabledColor_ ? *disabledColor_ : enabledColor_);
+}
+
+void MenuItemSprite::setDisabledColor(Color3B color) {
+  disabledColor_ = color;
+  updateLook();
+}
+
+void MenuItemSprite::setColor(Color3B color) {
+  enabledColor_ = color;
+  updateLook();
 }
 
 void MenuItemSprite::selected() {

@@ -4,6 +4,7 @@
 // touches and shows its disabled look.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,8 @@ class MenuItem : public Node {
 };
 
 // An item showing one of three nodes: normal, selected (while pressed), disabled. Without a
-// selected or disabled node the normal one is shown instead.
+// selected or disabled node the normal one is shown instead. With a disabled colour set the
+// item is also tinted by it while disabled.
 class MenuItemSprite : public MenuItem {
  public:
   static Ptr<MenuItemSprite> create(const Ptr<Node>& normal, const Ptr<Node>& selected,
@@ -54,9 +56,11 @@ class MenuItemSprite : public MenuItem {
   Node* getSelectedImage() const { return selected_.get(); }
   Node* getDisabledImage() const { return disabled_.get(); }
 
+  void setDisabledColor(Color3B color);
   void selected() override;
   void unselected() override;
   void setEnabled(bool enabled) override;
+  void setColor(Color3B color) override;  // the look while enabled
 
  protected:
   MenuItemSprite() = default;
@@ -70,6 +74,8 @@ class MenuItemSprite : public MenuItem {
   Ptr<Node> normal_;
   Ptr<Node> selected_;
   Ptr<Node> disabled_;
+  Color3B enabledColor_ = kWhite;
+  std::optional<Color3B> disabledColor_;
 };
 
 // MenuItemSprite with images by bare file name; an empty name means "none".

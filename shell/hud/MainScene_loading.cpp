@@ -25,6 +25,7 @@ constexpr int kBackgroundZ = 3;
 constexpr int kHudZ = 7;
 constexpr float kBelowScreen = -127;  // HUD buttons wait here until a level starts
 constexpr float kBarLine = 123;
+constexpr qe::Color3B kUnavailableTint{150, 150, 150};  // a disabled button
 constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
 
 }  // namespace
@@ -92,6 +93,10 @@ void MainScene::loading() {
   screens.regame->setPosition(640, kBelowScreen);
   screens.hint = qe::MenuItemImage::create("hint.png", "", [this](qe::MenuItem*) { pophint(); });
   screens.hint->setPosition(920, kBelowScreen);
+  for (qe::MenuItemImage* button :
+       {screens.home.get(), screens.undo.get(), screens.regame.get(), screens.hint.get()}) {
+    button->setDisabledColor(kUnavailableTint);  // each enable and disable then shows it
+  }
   screens.buttons = qe::Menu::create({screens.home, screens.undo, screens.regame, screens.hint});
   screens.buttons->setPosition(0, 0);
   addChild(screens.buttons, kHudZ);

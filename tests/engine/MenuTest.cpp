@@ -136,6 +136,23 @@ TEST_F(Menus, LabelItemsGrowWhilePressedAndGreyWhenDisabled) {
   EXPECT_EQ(it->getColor(), (Color3B{62, 68, 84}));
 }
 
+TEST_F(Menus, SpriteItemsTakeTheirDisabledColourOnlyWhenGivenOne) {
+  auto plain = item(100, 100, 1);
+  plain->setEnabled(false);
+  EXPECT_EQ(plain->getColor(), kWhite);  // no disabled colour: the disabled node alone
+
+  auto it = item(300, 300, 2);
+  it->setColor({200, 100, 50});
+  it->setDisabledColor({150, 150, 150});
+  EXPECT_EQ(it->getColor(), (Color3B{200, 100, 50}));
+  it->setEnabled(false);
+  EXPECT_EQ(it->getColor(), (Color3B{150, 150, 150}));
+  it->setColor({10, 20, 30});  // a new enabled look waits for the item to be enabled
+  EXPECT_EQ(it->getColor(), (Color3B{150, 150, 150}));
+  it->setEnabled(true);
+  EXPECT_EQ(it->getColor(), (Color3B{10, 20, 30}));
+}
+
 class MenuInScrollView : public Menus {
  protected:
   MenuInScrollView() {
