@@ -23,8 +23,8 @@ bool parseInt(std::string_view text, int& out) {
 std::string parseLevel(std::string_view value, Request& request) {
   int n = 0;
   if (!parseInt(value, n) || levels::findLevel(n) == nullptr) {
-    std::string message("--level wants a level from 1 to 160, not \"");
-    message.append(value).append("\"");
+    std::string message("--level wants a level from 1 to 160, not '");
+    message.append(value).append("'");
     return message;
   }
   request.level = n;
@@ -34,8 +34,8 @@ std::string parseLevel(std::string_view value, Request& request) {
 std::string parseHint(std::string_view value, Request& request) {
   int mode = 0;
   if (!parseInt(value, mode) || mode < 1 || mode > 3) {
-    std::string message("--hint wants 1, 2 or 3, not \"");
-    message.append(value).append("\"");
+    std::string message("--hint wants 1, 2 or 3, not '");
+    message.append(value).append("'");
     return message;
   }
   request.hintMode = mode;

@@ -26,7 +26,7 @@ bool parseSeconds(std::string_view text, double& out) {
 
 std::string bad(std::string_view name, std::string_view value, std::string_view wanted) {
   std::string e(name);
-  e.append(": \"").append(value).append("\" is not ").append(wanted);
+  e.append(" wants ").append(wanted).append(", not '").append(value).append("'");
   return e;
 }
 
@@ -69,8 +69,8 @@ std::string applyDesktopHostFlag(DesktopHostOptions& options, std::string_view n
     }
     (name == "--video-seconds" ? options.videoSeconds : options.interstitialSeconds) = n;
   } else {
-    std::string e("unknown host option ");
-    e.append(name);
+    std::string e("unknown host option '");
+    e.append(name).append("'");
     return e;
   }
   return {};

@@ -51,6 +51,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args,
   ParsedCommandLine out;
   DesktopOptions& o = out.options;
   bool atGiven = false;
+  std::vector<const ExtraOption*> extrasGiven;
   auto fail = [&](std::string message) {
     out.command = Command::Error;
     out.error = std::move(message);
@@ -93,16 +94,17 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args,
     const bool known = extra || name == "--frame" || name == "--lang" || name == "--data-dir" ||
                        name == "--assets" || name == "--screenshot" || name == "--at";
     if (!known) return fail("unknown option '" + args[i] + "'");
+    if (extra) extrasGiven.push_back(extra);
     if (extra && extra->valueName.empty()) {
       if (!takesNoValue()) return fail("option " + name + " takes no value");
-      if (std::string e = extra->apply({}); !e.empty()) return fail(name + ": " + e);
+      if (std::string e = extra->apply({}); !e.empty()) return fail(std::move(e));
       continue;
     }
     const std::optional<std::string> v = value();
     if (!v) return fail("option " + name + " needs a value");
 
     if (extra) {
-      if (std::string e = extra->apply(*v); !e.empty()) return fail(name + ": " + e);
+      if (std::string e = extra->apply(*v); !e.empty()) return fail(std::move(e));
     } else if (name == "--frame") {
       if (!parseFrame(*v, o)) {
         return fail("--frame wants WIDTHxHEIGHT in pixels (1 to 8192), e.g. 1080x1920, not '" +
@@ -128,6 +130,19 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args,
     }
   }
   if (atGiven && !o.screenshot) return fail("--at only goes with --screenshot FILE");
+  for (const ExtraOption* given : extrasGiven) {
+    if (given->needs.empty()) continue;
+    const ExtraOption* needed = nullptr;
+    for (const ExtraOption* other : extrasGiven) {
+      if (other->name == given->needs) needed = other;
+    }
+    if (needed != nullptr) continue;
+    std::string wanted = given->needs;
+    for (const ExtraOption& e : extras) {
+      if (e.name == given->needs && !e.valueName.empty()) wanted += " " + e.valueName;
+    }
+    return fail(given->name + " only goes with " + wanted);
+  }
   return out;
 }
 

@@ -24,12 +24,14 @@ struct DesktopOptions {
 };
 
 // An option another part of the program adds (the game's --board, --level N, --hint 1|2|3).
-// `apply` checks and keeps the value; it returns an error message, empty when the value is good.
+// `apply` checks and keeps the value; it returns the whole error message, naming the option as
+// the built-in ones do ("--level wants a level from 1 to 160, not '0'"), empty when good.
 struct ExtraOption {
   std::string name;       // "--level"
   std::string valueName;  // "N"; empty for an option without a value
   std::string help;       // one line for --help
   std::function<std::string(std::string_view value)> apply;
+  std::string needs;      // another added option this one only goes with ("--level"), or empty
 };
 
 enum class Command { Run, Help, Version, Error };

@@ -53,7 +53,7 @@ std::vector<ExtraOption> startUpOptions() {
       {"--level", "N", "open level N (1 to 160) at once",
        [](std::string_view v) { return levellauncher::parseLevel(v, levelRequest()); }},
       {"--hint", "MODE", "with --level: hint arrows for 3 moves (2), all moves (3), one (1)",
-       [](std::string_view v) { return levellauncher::parseHint(v, levelRequest()); }},
+       [](std::string_view v) { return levellauncher::parseHint(v, levelRequest()); }, "--level"},
   };
 }
 

@@ -79,7 +79,7 @@ TEST(CommandLine, AddedOptionsAreParsedByTheirOwners) {
   const std::vector<ExtraOption> extras = {
       {"--level", "N", "start at level N",
        [&](std::string_view v) -> std::string {
-         if (v != "7") return "no such level";
+         if (v != "7") return "--level wants 7, not '" + std::string(v) + "'";
          level = 7;
          return {};
        }},
@@ -92,8 +92,20 @@ TEST(CommandLine, AddedOptionsAreParsedByTheirOwners) {
   EXPECT_TRUE(board);
   const auto bad = parse({"--level", "900"}, extras);
   EXPECT_EQ(bad.command, Command::Error);
-  EXPECT_EQ(bad.error, "--level: no such level");
+  EXPECT_EQ(bad.error, "--level wants 7, not '900'");  // the owner's message as it stands
   EXPECT_NE(usageText(extras).find("--level N"), std::string::npos);
+}
+
+TEST(CommandLine, AnAddedOptionThatNeedsAnotherIsRefusedAlone) {
+  const auto keep = [](std::string_view) { return std::string(); };
+  const std::vector<ExtraOption> extras = {{"--level", "N", "start at level N", keep},
+                                           {"--hint", "MODE", "with --level", keep, "--level"}};
+  EXPECT_EQ(parse({"--hint", "3", "--level", "7"}, extras).command, Command::Run);
+  EXPECT_EQ(parse({"--level", "7", "--hint=3"}, extras).command, Command::Run);
+  EXPECT_EQ(parse({"--level", "7"}, extras).command, Command::Run);
+  const auto alone = parse({"--hint", "3"}, extras);
+  EXPECT_EQ(alone.command, Command::Error);
+  EXPECT_EQ(alone.error, "--hint only goes with --level N");
 }
 
 }  // namespace

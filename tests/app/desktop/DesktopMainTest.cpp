@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/desktop/DesktopMain.h"
 #include "app/desktop/HostFlags.h"
@@ -18,6 +20,35 @@ TEST(QarnelCommand, BadOptionsExitWithCode2AndSayWhy) {
   EXPECT_NE(err.str().find("--help"), std::string::npos);
   EXPECT_TRUE(out.str().empty());
 }
+
+// The game's and the host's own options refuse bad values as the built-in ones do: one line
+// naming the option once, the value in single quotes, exit code 2.
+struct Refusal {
+  std::vector<std::string> args;
+  const char* line;  // what the command prints first
+};
+
+class QarnelCommandRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(QarnelCommandRefuses, WithOneClearLine) {
+  std::ostringstream out, err;
+  EXPECT_EQ(runQarnel(GetParam().args, out, err), 2);
+  const std::string text = err.str();
+  EXPECT_EQ(text.substr(0, text.find('\n')), GetParam().line);
+  EXPECT_TRUE(out.str().empty());
+}
+
+// None of these leaves a level asked for behind (the parsed values live until exit).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QarnelCommandRefuses,
+    ::testing::Values(
+        Refusal{{"--level", "0"}, "qarnel: --level wants a level from 1 to 160, not '0'"},
+        Refusal{{"--level", "12a"}, "qarnel: --level wants a level from 1 to 160, not '12a'"},
+        Refusal{{"--hint", "3"}, "qarnel: --hint only goes with --level N"},
+        Refusal{{"--hint", "9", "--level", "5"}, "qarnel: --hint wants 1, 2 or 3, not '9'"},
+        Refusal{{"--video-seconds", "forever"},
+                "qarnel: --video-seconds wants a whole number of seconds from 0 to 600, not 'forever'"}),
+    [](const auto& tc) { return "Case" + std::to_string(tc.index); });
 
 TEST(QarnelCommand, HelpAndVersionPrintAndExit0) {
   std::ostringstream out, err;
