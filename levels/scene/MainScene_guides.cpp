@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/actions/Actions.h"
+#include "engine/store/SettingsStore.h"
 #include "levels/scene/GuidedHints.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr int kInLevel = 99;  // the screen value while a level is shown
 
 qe::SettingsStore* store() { return qe::Director::getInstance()->getSettingsStore(); }
+
+// "ISSTART": the board is open to swipes; a win closes it.
+bool boardInPlay() {
+  qe::SettingsStore* s = store();
+  return s != nullptr && s->getBool(settings::keys::kIsStart);
+}
 
 }  // namespace
 
@@ -33,8 +40,10 @@ void MainScene::scheduleguides(int level) {
   }
   auto step = qe::Sequence::create(qe::DelayTime::create(guide->delay),
                                    qe::CallFunc::create([this, level, key] {
-                                     // The player may have left the level meanwhile.
+                                     // The player may have left the level meanwhile, or won
+                                     // it unguided: then it stays to be shown another time.
                                      if (board.level != level || flow.screen != kInLevel) return;
+                                     if (!boardInPlay()) return;
                                      runguide(level);
                                      settings::setEncipheredInt(store(), key, guidedhints::kDone);
                                    }));

@@ -87,10 +87,15 @@ class GuidedHints : public ::testing::Test {
     auto* sprite = dynamic_cast<qe::Sprite*>(arrow());
     return sprite ? sprite->getTextureName() : "";
   }
+  // As the level flow starts a level: built, saved as step 0 and shown (open to swipes).
   void build(int level) {
     s.scene->board.level = level;
     s.scene->flow.screen = 99;
+    s.scene->board.step = 0;
     s.scene->calllevel(level);
+    s.scene->hidearr();
+    s.scene->savea(0);
+    s.scene->showarr();
   }
   SceneRunner s;
 };
@@ -171,6 +176,22 @@ TEST_F(GuidedHints, AGuideDoesNotFireAfterTheLevelWasLeft) {
     EXPECT_FALSE(s.scene->flow.guidedPlay) << toMenu;
     EXPECT_EQ(arrow(), nullptr) << toMenu;
     EXPECT_EQ(s.enciphered("FIRSTYINDAO4"), 0) << toMenu;
+  }
+}
+
+TEST_F(GuidedHints, AGuideDueAfterTheLevelWasWonDoesNothing) {
+  for (int level : {3, 4}) {
+    const std::string key = settings::keys::firstYindaoKey(level);
+    const double t0 = s.runner.now();
+    build(level);
+    s.runner.advance(0.5);
+    for (char d : levels::findLevel(level)->solution) s.swipe(d - '0');
+    ASSERT_FALSE(s.isStart()) << level;  // won before the guide was due
+    s.runner.runUntil(t0 + 3.2);
+    EXPECT_FALSE(s.scene->flow.guidedPlay) << level;
+    EXPECT_FALSE(s.scene->hint.display) << level;
+    EXPECT_EQ(arrow(), nullptr) << level;
+    EXPECT_EQ(s.enciphered(key), 0) << level;  // not seen: it comes another time
   }
 }
 
