@@ -9,7 +9,7 @@
 namespace qarnel::desktop {
 namespace {
 
-// Shows the demo scene until the game's screens take over.
+// --demo: the engine's demo scene (sprites, labels, actions and sound on their own).
 class DemoApplication final : public qe::Application {
  public:
   explicit DemoApplication(DesktopOptions options) : options_(std::move(options)) {}
@@ -43,6 +43,11 @@ bool& boardRequested() {
   return requested;
 }
 
+bool& demoRequested() {
+  static bool requested = false;
+  return requested;
+}
+
 std::vector<ExtraOption> startUpOptions() {
   return {
       {"--board", "", "open a sample board with one of each special card",
@@ -50,7 +55,12 @@ std::vector<ExtraOption> startUpOptions() {
          boardRequested() = true;
          return std::string();
        }},
-      {"--level", "N", "open level N (1 to 160) at once",
+      {"--demo", "", "show the engine's demo scene instead of the game",
+       [](std::string_view) {
+         demoRequested() = true;
+         return std::string();
+       }},
+      {"--level", "N", "open level N (1 to 160) at once (default: level 1)",
        [](std::string_view v) { return levellauncher::parseLevel(v, levelRequest()); }},
       {"--hint", "MODE", "with --level: hint arrows for 3 moves (2), all moves (3), one (1)",
        [](std::string_view v) { return levellauncher::parseHint(v, levelRequest()); }, "--level"},
@@ -66,11 +76,13 @@ std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) 
     return std::make_unique<AppDelegate>(settings,
                                          [](MainScene& scene) { sampleboard::open(scene); });
   }
-  if (request.level != 0) {
-    return std::make_unique<AppDelegate>(
-        settings, [request](MainScene& scene) { levellauncher::open(scene, request); });
-  }
-  return std::make_unique<DemoApplication>(options);
+  if (demoRequested()) return std::make_unique<DemoApplication>(options);
+  // Until the title screen exists, the game starts on a level: the one asked for, else the
+  // first.
+  levellauncher::Request start = request;
+  if (start.level == 0) start.level = 1;
+  return std::make_unique<AppDelegate>(
+      settings, [start](MainScene& scene) { levellauncher::open(scene, start); });
 }
 
 }  // namespace qarnel::desktop

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -55,6 +57,23 @@ TEST_F(QarnelScreenshot, SavesTheEmulatedFrameAtTheGivenTime) {
 
 TEST_F(QarnelScreenshot, AScreenshotThatCannotBeSavedFailsTheCommand) {
   EXPECT_EQ(run("--screenshot '" + (folder_ / "missing" / "x.png").string() + "' --at 0"), 1);
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheFirstLevel) {
+  // The virtual clock makes each screenshot exact, so equal screens give equal files.
+  const auto plain = folder_ / "plain.png";
+  const auto first = folder_ / "first.png";
+  const auto demo = folder_ / "demo.png";
+  ASSERT_EQ(run("--screenshot '" + plain.string() + "' --at 2"), 0);
+  ASSERT_EQ(run("--level 1 --screenshot '" + first.string() + "' --at 2"), 0);
+  ASSERT_EQ(run("--demo --screenshot '" + demo.string() + "' --at 2"), 0);
+  EXPECT_EQ(fileBytes(plain), fileBytes(first));
+  EXPECT_NE(fileBytes(plain), fileBytes(demo));
 }
 
 TEST_F(QarnelScreenshot, BadOptionsExitWith2) {
