@@ -16,8 +16,9 @@ using namespace qarnel::assetcheck;
 
 namespace {
 
-const std::vector<std::string> kCodeFolders = {"app",     "board", "levels", "timemode",
-                                               "economy", "shell", "engine"};
+// The host is here too: its ad screens draw with the game's pictures and fonts.
+const std::vector<std::string> kCodeFolders = {"app",   "board",  "levels", "timemode", "economy",
+                                               "shell", "engine", "host"};
 // Files with an asset's extension that the game writes rather than loads.
 const std::set<std::string> kWrittenFiles = {"screenshot.png"};
 
@@ -48,6 +49,7 @@ class AssetFolder : public ::testing::Test {
     source = src ? src : QARNEL_TEST_SOURCE_DIR;
     assets = QARNEL_TEST_ASSET_DIR;
     list = readAssetList(source / "tools/assets/names.txt");
+    ASSERT_FALSE(list.empty()) << "tools/assets/names.txt lists nothing";
     for (const auto& e : list)
       for (const auto& name : expand(e)) kindOf[name] = e.kind;
   }
@@ -117,24 +119,32 @@ TEST_F(AssetFolder, EveryListedNameHasItsFile) {
 }
 
 TEST_F(AssetFolder, EveryAssetNameInTheCodeHasItsFile) {
+  // A wrong source folder would find no code and pass unseen.
+  for (const auto& folder : kCodeFolders) EXPECT_TRUE(fs::is_directory(source / folder)) << source / folder;
+  int checked = 0;
   for (const auto& lit : literalsUnder(source, kCodeFolders)) {
     if (!hasAssetExtension(lit.text) || isFormat(lit.text)) continue;
     if (lit.text.front() == '.' || kWrittenFiles.count(lit.text)) continue;  // suffix, output
+    ++checked;
     EXPECT_TRUE(present(lit.text)) << lit.file.string() << ":" << lit.line << " loads \"" << lit.text
                                    << "\", which has no asset (add it to tools/assets/names.txt)";
   }
+  EXPECT_GT(checked, 20) << "the code under " << source << " names almost no assets";
 }
 
 TEST_F(AssetFolder, EveryNameFormatInTheCodeIsAListedSeries) {
   std::set<std::string> formats;
   for (const auto& e : list)
     if (e.first >= 0) formats.insert(e.pattern);
+  int checked = 0;
   for (const auto& lit : literalsUnder(source, kCodeFolders)) {
     if (!hasAssetExtension(lit.text) || !isFormat(lit.text)) continue;
+    ++checked;
     EXPECT_TRUE(formats.count(lit.text))
         << lit.file.string() << ":" << lit.line << " builds names from \"" << lit.text
         << "\", which is not a series of tools/assets/names.txt";
   }
+  EXPECT_GT(checked, 0) << "the code under " << source << " builds no asset names";
 }
 
 TEST_F(AssetFolder, HoldsNothingOffTheList) {

@@ -46,6 +46,7 @@ class SoundDecode : public ::testing::Test {
     for (const auto& e : readAssetList(fs::path(QARNEL_TEST_SOURCE_DIR) / "tools/assets/names.txt"))
       if (e.kind == kind)
         for (const auto& n : expand(e)) out.push_back(n);
+    EXPECT_FALSE(out.empty()) << "tools/assets/names.txt lists no " << kind;
     return out;
   }
 
@@ -64,6 +65,26 @@ TEST_F(SoundDecode, EffectsStartAtOnce) {
     ASSERT_FALSE(s.empty()) << name << ": " << Mix_GetError();
     EXPECT_LT(leadingQuiet(s), 64u) << name << " starts late";
     EXPECT_LT(s.size(), static_cast<std::size_t>(2 * kRate)) << name << " is longer than 2 s";
+  }
+}
+
+// Every sound is heard (its peak at least -20 dBFS) and none is clipped (no run of three
+// samples at full scale, which is what a flattened wave top decodes to).
+TEST_F(SoundDecode, SoundsAreAudibleAndNotClipped) {
+  std::vector<std::string> all = names("sound");
+  for (const auto& n : names("music")) all.push_back(n);
+  for (const auto& name : all) {
+    const auto s = decode(name);
+    ASSERT_FALSE(s.empty()) << name << ": " << Mix_GetError();
+    int peak = 0, run = 0, longestRun = 0;
+    for (int16_t v : s) {
+      const int a = std::abs(int{v});
+      peak = std::max(peak, a);
+      run = a >= 32767 ? run + 1 : 0;
+      longestRun = std::max(longestRun, run);
+    }
+    EXPECT_GE(peak, 3277) << name << " is nearly silent (peak " << peak << ")";
+    EXPECT_LT(longestRun, 3) << name << " is clipped";
   }
 }
 
