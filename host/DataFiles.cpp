@@ -3,9 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <string>
 #include <system_error>
+
+#include "engine/store/WriteFully.h"
 
 namespace host {
 
@@ -19,18 +20,6 @@ bool makeFolderOf(const std::filesystem::path& file) {
   return std::filesystem::is_directory(folder, ec);
 }
 
-bool writeAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 }  // namespace
 
 bool appendLine(const std::filesystem::path& file, std::string_view line) {
@@ -39,7 +28,7 @@ bool appendLine(const std::filesystem::path& file, std::string_view line) {
   if (fd < 0) return false;
   std::string record(line);
   record.push_back('\n');
-  const bool ok = writeAll(fd, record);
+  const bool ok = qe::writeFully(fd, record);
   return ::close(fd) == 0 && ok;
 }
 
@@ -51,7 +40,7 @@ bool replaceFile(const std::filesystem::path& file, std::string_view contents) {
   const int fd =
       ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  const bool written = writeAll(fd, contents);
+  const bool written = qe::writeFully(fd, contents);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
     ::unlink(temp.c_str());

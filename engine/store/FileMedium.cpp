@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/store/WriteFully.h"
+
 namespace qe {
 namespace {
 
@@ -84,17 +86,7 @@ ReadResult FileMedium::readAll() {
   return result;
 }
 
-bool FileMedium::writeBytes(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
+bool FileMedium::writeBytes(int fd, std::string_view bytes) { return writeFully(fd, bytes); }
 
 bool FileMedium::makeFolder() const {
   const std::filesystem::path folder = path_.parent_path();
