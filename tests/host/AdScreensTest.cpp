@@ -17,10 +17,13 @@
 #include "host/DesktopHost.h"
 #include "host/Methods.h"
 #include "shell/host/HostBridge.h"
-#include "tests/host/TempFolder.h"
+#include "tests/engine/store/TempFolder.h"
 
 namespace host::test {
 namespace {
+
+// The store tests' temporary folder serves here too.
+using qe::test::TempFolder;
 
 constexpr qe::Vec2 kCentre{540, 960};
 

@@ -16,10 +16,14 @@
 #include "host/Methods.h"
 #include "host/ShareTexts.h"
 #include "tests/host/JsonLine.h"
-#include "tests/host/TempFolder.h"
+#include "tests/engine/store/TempFolder.h"
 
 namespace host::test {
 namespace {
+
+// The store tests' temporary folder serves here too.
+using qe::test::TempFolder;
+using qe::test::readFile;
 
 namespace fs = std::filesystem;
 using S = std::string;
@@ -36,7 +40,7 @@ class DesktopHostCalls : public ::testing::Test {
   }
   std::vector<std::map<std::string, std::string>> analytics() {
     std::vector<std::map<std::string, std::string>> records;
-    std::istringstream in(readText(folder.path() / "data" / DesktopHost::kAnalyticsFile));
+    std::istringstream in(readFile(folder.path() / "data" / DesktopHost::kAnalyticsFile));
     for (std::string line; std::getline(in, line);) {
       auto record = readJsonObject(line);
       EXPECT_TRUE(record.has_value()) << line;
@@ -47,7 +51,7 @@ class DesktopHostCalls : public ::testing::Test {
 
   // The share file: one JSON object and a newline.
   std::optional<std::map<std::string, std::string>> readShare() {
-    std::string text = readText(folder.path() / "data" / DesktopHost::kShareFile);
+    std::string text = readFile(folder.path() / "data" / DesktopHost::kShareFile);
     if (text.empty() || text.back() != '\n') return std::nullopt;
     text.pop_back();
     return readJsonObject(text);
@@ -150,8 +154,28 @@ TEST_F(DesktopHostCalls, AnalyticsDoNotFollowALinkPlantedAtTheirName) {
   fs::create_symlink(victim, folder.path() / "data" / DesktopHost::kAnalyticsFile);
   DesktopHost h(options(), out);
   call(h, methods::kNormalEvent, {S("Reward_Ads")});
-  EXPECT_EQ(readText(victim), "untouched\n");
+  EXPECT_EQ(readFile(victim), "untouched\n");
   EXPECT_NE(out.str().find("could not write"), std::string::npos);
+}
+
+// A link planted at the share file or at its temporary name is replaced, never written through.
+TEST_F(DesktopHostCalls, SharesDoNotFollowALinkPlantedAtTheirNames) {
+  fs::create_directories(folder.path() / "data");
+  const fs::path victim = folder.path() / "victim.txt";
+  replaceFile(victim, "untouched\n");
+  const fs::path share = folder.path() / "data" / DesktopHost::kShareFile;
+  fs::path temp = share;
+  temp += ".tmp";
+  for (const fs::path& planted : {share, temp}) {
+    fs::create_symlink(victim, planted);
+    DesktopHost h(options(), out);
+    call(h, methods::kCallShareText, {1});
+    EXPECT_EQ(readFile(victim), "untouched\n") << planted;
+    EXPECT_FALSE(fs::is_symlink(share)) << planted;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << planted;
+    ASSERT_TRUE(readShare().has_value()) << planted;
+    fs::remove(share);
+  }
 }
 
 TEST_F(DesktopHostCalls, AnalyticsFileIsPrivate) {
@@ -228,7 +252,7 @@ TEST(DesktopHostSources, UseNoShellOrProgramLauncher) {
   for (const auto& e : fs::directory_iterator(fs::path(root) / "host")) {
     if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
     ++files;
-    const std::string text = readText(e.path());
+    const std::string text = readFile(e.path());
     for (const std::string& b : banned) {
       EXPECT_EQ(text.find(b), std::string::npos) << e.path() << " uses " << b;
     }
