@@ -93,7 +93,8 @@ std::string jsonString(std::string_view text) {
       case U'\b': out.append("\\b"); break;
       case U'\f': out.append("\\f"); break;
       default:
-        if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
+        // C1 controls too: some terminals read U+009B as the start of an escape sequence.
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
           appendCodeUnitEscape(out, static_cast<unsigned>(c));
         } else {
           appendUtf8(out, c);

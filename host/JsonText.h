@@ -10,7 +10,7 @@
 namespace host {
 
 // `text` as a JSON string literal, quotes included. Quote and backslash are escaped, control
-// characters (U+0000..U+001F, U+007F) written as \n, \t ... or \u00XX, U+2028/U+2029 as \u
+// characters (U+0000..U+001F, U+007F..U+009F) written as \n, \t ... or \u00XX, U+2028/U+2029 as \u
 // escapes, and bytes that are not UTF-8 become U+FFFD, so the result is always valid UTF-8.
 std::string jsonString(std::string_view text);
 

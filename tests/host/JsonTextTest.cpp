@@ -28,13 +28,14 @@ TEST(JsonText, EscapesWhatWouldBreakALineOrARecord) {
   EXPECT_EQ(jsonString(std::string("nul\0x", 5)), R"("nul\u0000x")");
   EXPECT_EQ(jsonString("\x1b[31mred"), R"("\u001B[31mred")");  // no terminal escapes
   EXPECT_EQ(jsonString("del\x7f"), R"("del\u007F")");
+  EXPECT_EQ(jsonString("\u009b31mred"), R"("\u009B31mred")");  // the one-byte CSI as well
   EXPECT_EQ(jsonString("\u2028"), R"("\u2028")");
 }
 
 TEST(JsonText, ValidTextRoundTrips) {
   const std::string texts[] = {
       "", "Level_Finish", "中文和日本語のテキスト", "emoji 🎲 card", "quote \" back \\ slash",
-      "ctrl \x01\x02\x1f end", "line\nbreak", "\u2029 separator", "/slash/",
+      "ctrl \x01\x02\x1f end", "c1 \u0085\u009b end", "line\nbreak", "\u2029 separator", "/slash/",
   };
   for (const std::string& t : texts) EXPECT_EQ(decoded(jsonString(t)), t) << t;
 }
