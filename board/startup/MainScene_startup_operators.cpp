@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kIconWobbleTag = 7201;
 constexpr int kWobbleStartTag = 7202;
+constexpr int kIconFlightTag = 7203;  // an icon on its way home or to its partner's place
 constexpr float kPopInGrow = 0.2f;
 constexpr float kPopInSettle = 0.1f;
 
@@ -42,7 +43,9 @@ void MainScene::resetcalnum() {
   for (int i = 0; i < 4; ++i) {
     qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
     if (icon == nullptr) continue;
+    // A flight of the last board's exchange would otherwise land here and open this one.
     icon->stopActionByTag(kIconWobbleTag);
+    icon->stopActionByTag(kIconFlightTag);
     icon->setRotation(0);
     icon->setOpacity(255);
     icon->setPosition(operatorhome(i));
@@ -131,13 +134,15 @@ void MainScene::checkcal(qe::Sprite* icon) {
   }
   // No partner: home again, the icons held until it is there.
   for (const auto& listener : startupTouch.iconListeners) startup::pauseListener(listener, true);
-  icon->runAction(qe::Sequence::create(
+  qe::Ptr<qe::Action> home = qe::Sequence::create(
       qe::MoveTo::create(startup::kReturnTime, operatorhome(dragged)),
       qe::CallFunc::create([this, icon] {
         // Unless the hint exchanged the icons meanwhile: they land on their own.
         if (startup::pending(startupTouch.iconListeners[0])) icon->setLocalZOrder(startupTouch.iconZ);
         for (const auto& listener : startupTouch.iconListeners) startup::pauseListener(listener, false);
-      })));
+      }));
+  home->setTag(kIconFlightTag);
+  icon->runAction(home);
 }
 
 void MainScene::movecal(int a, int b) {
@@ -151,18 +156,24 @@ void MainScene::exchangeicons(int dragged, int partner) {
   qe::Sprite* first = startupTouch.icons[static_cast<std::size_t>(dragged)].get();
   qe::Sprite* second = startupTouch.icons[static_cast<std::size_t>(partner)].get();
   if (first != nullptr) {
+    first->stopActionByTag(kIconFlightTag);  // a missed drop's way home, cut short by the hint
     first->setLocalZOrder(startup::kLiftedZ);
-    first->runAction(qe::MoveTo::create(startup::kExchangeTime, operatorhome(partner)));
+    qe::Ptr<qe::Action> fly = qe::MoveTo::create(startup::kExchangeTime, operatorhome(partner));
+    fly->setTag(kIconFlightTag);
+    first->runAction(fly);
   }
   if (second != nullptr) {
+    second->stopActionByTag(kIconFlightTag);
     second->setLocalZOrder(startup::kLiftedZ);
-    second->runAction(qe::Sequence::create(
+    qe::Ptr<qe::Action> fly = qe::Sequence::create(
         qe::MoveTo::create(startup::kExchangeTime, operatorhome(dragged)),
         qe::CallFunc::create([this, dragged, partner] {
           stopshake();
           settleicons(dragged, partner);
           finishstartup();
-        })));
+        }));
+    fly->setTag(kIconFlightTag);
+    second->runAction(fly);
   }
 
   rules::Board state = rulesBoard();

@@ -381,6 +381,25 @@ TEST_F(StartupModes, LeftSubtractsAfterTheExchangeUntilTheBoardIsLaidOutAgain) {
   EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
 }
 
+TEST_F(StartupModes, AnExchangeCutShortByANewBoardNeitherSwapsItsIconsNorOpensIt) {
+  s.startLevel(121);
+  s.scene->movecal(3, 2);
+  s.runner.advance(0.2);
+  s.startLevel(121);  // rebuilt (the hint) while the icons are still flying
+  s.runner.advance(0.5);
+  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
+  for (int i = 0; i < 4; ++i) {  // home, give or take the new board's wobble
+    const qe::Vec2 at = s.scene->startupTouch.icons[static_cast<std::size_t>(i)]->getPosition();
+    EXPECT_NEAR(at.x, s.scene->operatorhome(i).x, 6) << "icon " << i;
+    EXPECT_NEAR(at.y, s.scene->operatorhome(i).y, 6) << "icon " << i;
+  }
+  s.swipe(3);  // the new board still waits for its exchange
+  EXPECT_EQ(s.scene->board.step, 0);
+  s.scene->movecal(3, 2);
+  s.runner.advance(0.6);
+  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 3, 2, 4}));
+}
+
 TEST_F(StartupModes, ABoardLaidOutBeforeTheIconsStartWobblingKeepsThemStill) {
   s.startLevel(121);  // the wobble starts 0.5 s after the board is built; startLevel waits
   s.scene->calllevel(121);
