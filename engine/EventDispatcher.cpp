@@ -19,6 +19,12 @@ void rankVisible(Node* node, std::unordered_map<const Node*, std::size_t>& rank)
   for (; i < kids.size(); ++i) rankVisible(kids[i].get(), rank);
 }
 
+// A call-back may remove its own node; the node stays alive until the call-back returns.
+Ptr<Node> holdNode(const EventListener& l) {
+  Node* node = l.getSceneGraphNode();
+  return node ? node->weak_from_this().lock() : nullptr;
+}
+
 bool isInSubtree(const Node* node, const Node* root) {
   for (const Node* n = node; n; n = n->getParent()) {
     if (n == root) return true;
@@ -123,6 +129,7 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
 
   for (const auto& l : order) {
     if (!mayClaim(*l, scene) || !l->onTouchBegan) continue;  // an earlier call-back changed things
+    const Ptr<Node> keep = holdNode(*l);
     Event event(l->node_);
     if (!l->onTouchBegan(touch.get(), &event)) continue;
     auto it = touches_.find(id);
@@ -158,6 +165,7 @@ void EventDispatcher::continued(int id, TouchPhase phase, Vec2 point) {
 
   for (const auto& l : claimers) {
     if (!stillClaims(l)) continue;
+    const Ptr<Node> keep = holdNode(*l);
     Event event(l->node_);
     if (!stillHears(*l)) {
       // It stopped hearing while the finger was down: the finger is over for it.
@@ -187,6 +195,7 @@ void EventDispatcher::cancelTouchForOthers(const Touch* touch, const EventListen
     }
     std::erase_if(active.claimers, [keeper](const TouchListenerPtr& l) { return l.get() != keeper; });
     for (const auto& l : others) {
+      const Ptr<Node> hold = holdNode(*l);
       Event event(l->node_);
       if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(keep.get(), &event);
     }
@@ -203,6 +212,7 @@ void EventDispatcher::cancelAllTouches() {
   touches_.clear();
   for (auto& [id, a] : active) {
     for (const auto& l : a.claimers) {
+      const Ptr<Node> keep = holdNode(*l);
       Event event(l->node_);
       if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(a.touch.get(), &event);
     }

@@ -7,8 +7,8 @@
 //
 // Removing a node from its parent (removeFromParent, removeChild...) runs cleanup() on it and
 // its children by default: their actions, schedules and touch listeners stop. It is always safe
-// to remove any node, the running one included, from inside an action or schedule call-back:
-// the engine keeps the node alive until the call-back returns.
+// to remove any node, the running one included, from inside an action, schedule or touch
+// call-back: the engine keeps the node alive until the call-back returns.
 
 #include <functional>
 #include <string>

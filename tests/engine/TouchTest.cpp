@@ -217,6 +217,31 @@ TEST_F(Touches, ACallbackMayRemoveItsOwnNodeAndOthers) {
   EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(Touches, ANodeRemovedByItsOwnCallbackLivesUntilTheCallbackReturns) {
+  // The scene holds the only reference; ASan would see the read after removal as a use of
+  // freed memory if the dispatcher let the node go at once.
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    Node* n = add(scene.get());
+    n->setTag(7);
+    auto l = EventListenerTouchOneByOne::create();
+    int seenTag = 0;
+    auto removeAndRead = [&, phase](TouchPhase now) {
+      if (now != phase) return;
+      n->removeFromParent();
+      seenTag = n->getTag();
+    };
+    l->onTouchBegan = [&](Touch*, Event*) {
+      removeAndRead(TouchPhase::Began);
+      return true;
+    };
+    l->onTouchEnded = [&](Touch*, Event*) { removeAndRead(TouchPhase::Ended); };
+    dispatcher().addEventListenerWithSceneGraphPriority(l, n);
+    runner.tap({10, 10});
+    EXPECT_EQ(seenTag, 7);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+  }
+}
+
 TEST_F(Touches, TwoFingersAreTrackedApart) {
   auto l = EventListenerTouchOneByOne::create();
   std::vector<int> ended;
