@@ -83,6 +83,11 @@ void Menu::onEnter() {
   registerListener();  // again after a cleanup took the listener away
 }
 
+void Menu::cleanup() {
+  releaseSelection();
+  Node::cleanup();
+}
+
 void Menu::setEnabled(bool enabled) { enabled_ = enabled; }
 
 MenuItem* Menu::getItemForTouch(const Touch* touch) const {

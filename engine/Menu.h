@@ -44,6 +44,8 @@ class Menu : public Node {
   EventListenerTouchOneByOne* getTouchListener() const { return listener_.get(); }
 
   void onEnter() override;
+  // A press in progress ends with the listener it loses, so the menu works again when re-added.
+  void cleanup() override;
 
  protected:
   Menu() = default;

@@ -55,6 +55,13 @@ void ScrollView::onEnter() {
   registerListener();
 }
 
+void ScrollView::cleanup() {
+  tracking_ = false;
+  dragging_ = false;
+  sliding_ = false;  // cleanup takes the slide's schedule too
+  Node::cleanup();
+}
+
 void ScrollView::setViewSize(Size size) {
   viewSize_ = size;
   Node::setContentSize(size);
@@ -190,8 +197,12 @@ void ScrollView::startSlide(Vec2 target) {
   slideFrom_ = getContentOffset();
   slideTo_ = target;
   slideElapsed_ = 0;
+  // The delegate may remove the view while it is told of a step: hold it until the step ends.
+  std::weak_ptr<Node> weak = weak_from_this();
   d->getScheduler().schedule(
-      [this](float dt) {
+      [this, weak](float dt) {
+        const auto keep = weak.lock();
+        if (!keep) return;
         slideElapsed_ += dt;
         const float t = std::min(1.0f, slideElapsed_ / kBounceSeconds);
         const float eased = 1 - (1 - t) * (1 - t);

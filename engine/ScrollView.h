@@ -68,6 +68,8 @@ class ScrollView : public Node {
   void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
              std::uint8_t parentOpacity) override;
   void onEnter() override;
+  // A drag in progress ends with the listener it loses, so the view scrolls again when re-added.
+  void cleanup() override;
 
  protected:
   ScrollView() = default;

@@ -119,6 +119,19 @@ TEST_F(Menus, ARemovedAndReaddedMenuStillWorks) {
   EXPECT_EQ(activated, (std::vector<int>{1}));
 }
 
+TEST_F(Menus, AMenuRemovedWhilePressedWorksWhenReadded) {
+  auto a = item(100, 100, 1);
+  menu->addChild(a);
+  runner.touchDown({100, 100});
+  menu->removeFromParent();
+  runner.touchUp({100, 100});
+  EXPECT_TRUE(activated.empty());
+  EXPECT_FALSE(a->isSelected());
+  scene->addChild(menu);
+  runner.tap({100, 100});
+  EXPECT_EQ(activated, (std::vector<int>{1}));
+}
+
 TEST_F(Menus, LabelItemsGrowWhilePressedAndGreyWhenDisabled) {
   auto label = Label::createWithTTF("Go", "jp.ttf", 40);
   auto it = MenuItemLabel::create(label, [this](MenuItem*) { activated.push_back(5); });
@@ -195,6 +208,17 @@ TEST_F(MenuInScrollView, AScrollCancelsThePress) {
   EXPECT_TRUE(activated.empty());
   // The drag started after 5 units; from then the content followed the finger.
   EXPECT_EQ(view->getContentOffset(), Vec2(0, -800 + 20 + 40));
+}
+
+TEST_F(MenuInScrollView, AViewRemovedMidDragScrollsWhenReadded) {
+  runner.touchDown({300, 300});
+  runner.touchMove({300, 360});
+  view->removeFromParent();
+  runner.touchUp({300, 360});
+  scene->addChild(view);
+  const Vec2 before = view->getContentOffset();
+  runner.stroke({300, 300}, {300, 340}, 4);
+  EXPECT_EQ(view->getContentOffset(), before + Vec2(0, 40));
 }
 
 TEST_F(MenuInScrollView, SlowStartsScrollByTheWholeMove) {
