@@ -29,8 +29,6 @@ class DemoApplication final : public qe::Application {
   DesktopOptions options_;
 };
 
-}  // namespace
-
 // --level N [--hint 1|2|3]: the value is kept here until makeApplication reads it.
 levellauncher::Request& levelRequest() {
   static levellauncher::Request request;
@@ -48,7 +46,13 @@ bool& demoRequested() {
   return requested;
 }
 
+}  // namespace
+
 std::vector<ExtraOption> startUpOptions() {
+  // Each command line starts from nothing asked for (runQarnel may run more than once).
+  levelRequest() = {};
+  boardRequested() = false;
+  demoRequested() = false;
   return {
       {"--board", "", "open a sample board with one of each special card",
        [](std::string_view) {

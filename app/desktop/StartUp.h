@@ -12,10 +12,11 @@
 namespace qarnel::desktop {
 
 // Options the started application adds to the command line; parsed values are kept by their
-// apply call-backs, so they must be read only after parsing.
+// apply call-backs, so they must be read only after parsing. Each call forgets what an
+// earlier command line asked for.
 std::vector<ExtraOption> startUpOptions();
 
-// The application the director runs (today the demo scene).
+// The application the director runs: the game on a level, the sample board or the demo.
 std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options);
 
 }  // namespace qarnel::desktop

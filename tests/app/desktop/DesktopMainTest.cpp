@@ -8,9 +8,23 @@
 
 #include "app/desktop/DesktopMain.h"
 #include "app/desktop/HostFlags.h"
+#include "app/desktop/StartUp.h"
+#include "app/AppDelegate.h"
 
 namespace qarnel::desktop {
 namespace {
+
+// What one command line asked for must not leak into the next one parsed in this process.
+TEST(QarnelCommand, EachCommandLineStartsFromNothingAsked) {
+  auto startsGame = [](const std::vector<std::string>& args) {
+    const std::vector<ExtraOption> extras = startUpOptions();
+    const ParsedCommandLine parsed = parseCommandLine(args, extras);
+    EXPECT_EQ(parsed.command, Command::Run);
+    return dynamic_cast<AppDelegate*>(makeApplication(parsed.options).get()) != nullptr;
+  };
+  EXPECT_FALSE(startsGame({"--demo"}));
+  EXPECT_TRUE(startsGame({}));
+}
 
 TEST(QarnelCommand, BadOptionsExitWithCode2AndSayWhy) {
   std::ostringstream out, err;
