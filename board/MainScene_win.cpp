@@ -121,8 +121,10 @@ void MainScene::winclassic(int column, int row) {
   if (screens.home) screens.home->setEnabled(false);
   if (screens.regame) screens.regame->setEnabled(false);
 
+  // The callbacks below run on the scene, so they hold the winning card themselves: a board
+  // laid out meanwhile has removed it, and must keep its own cards on the screen.
+  after(*this, 0.8f, [winner] { winner->setLocalZOrder(15); });
   CardSprite* w = winner.get();
-  after(*this, 0.8f, [w] { w->setLocalZOrder(15); });
   const qe::Vec2 goal = screens.goalDisplay ? screens.goalDisplay->getPosition() : centre;
   const float flyScale = static_cast<float>(board.columns + 2) / 5.0f;
   w->getCardLayer()->runAction(qe::Sequence::create(
@@ -140,8 +142,9 @@ void MainScene::winclassic(int column, int row) {
   }
 
   after(*this, 1.9f, [this] { showwin(); });
-  after(*this, 2, [this, w] {
+  after(*this, 2, [this, column, row, winner] {
     resetLabelColour(screens.goalLabel.get());
+    if (board.cards[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] != winner) return;
     for (BoardState::Grid<CardSprite>* layer :
          {&board.cards, &board.ghosts, &board.movers, &board.backgrounds}) {
       for (int i = 0; i < board.columns; ++i) {
@@ -155,7 +158,7 @@ void MainScene::winclassic(int column, int row) {
     for (const qe::Ptr<qe::Sprite>& icon : startupTouch.icons) {
       if (icon) icon->setVisible(false);
     }
-    w->getCardLayer()->setVisible(true);  // the winning card stays on the goal display
+    winner->getCardLayer()->setVisible(true);  // the winning card stays on the goal display
   });
 
   poprate();

@@ -69,6 +69,18 @@ TEST_F(WinTest, TheWinningSwipeStartsTheSequenceOnTime) {
   EXPECT_FLOAT_EQ(winner.getLabel()->getScale(), 1.5f);
 }
 
+TEST_F(WinTest, ABoardLaidOutDuringTheWinKeepsItsCardsOnTheScreen) {
+  winByLeftSwipe();
+  const double win = runner.now() - 1.0 / 60;
+  runner.runUntil(win + 0.5);
+  layOut(boardWithRow(0, 0, 2, 4), 8, 6);  // the old winning card is gone before 0.8 s
+  runner.runUntil(win + 2.1);
+  EXPECT_TRUE(card(1, 0).getCardLayer()->isVisible());
+  EXPECT_TRUE(card(2, 0).getCardLayer()->isVisible());
+  EXPECT_TRUE(scene->backgroundAt(1, 1).getCardLayer()->isVisible());
+  EXPECT_NE(card(2, 0).getLocalZOrder(), 15);
+}
+
 TEST_F(WinTest, MusicFadesUnlessMuted) {
   winByLeftSwipe();
   const double win = runner.now() - 1.0 / 60;
