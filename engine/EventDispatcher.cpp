@@ -167,8 +167,9 @@ void EventDispatcher::continued(int id, TouchPhase phase, Vec2 point) {
     if (!stillClaims(l)) continue;
     const Ptr<Node> keep = holdNode(*l);
     Event event(l->node_);
-    if (!stillHears(*l)) {
-      // It stopped hearing while the finger was down: the finger is over for it.
+    if (!stillHears(*l) || !l->node_->isRunning()) {
+      // It stopped hearing, or its node left the scene, while the finger was down: the finger
+      // is over for it.
       dropClaim(l);
       if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(touch.get(), &event);
       continue;

@@ -6,8 +6,9 @@
 // listeners that are enabled and not paused, whose node is in the running scene and visible
 // (with all its ancestors), and only while the scene's touch input is not paused. Once claimed,
 // the finger's moves and end reach the claimer even if its node is hidden meanwhile; a claimer
-// that is paused, disabled or removed meanwhile, or a scene-wide pause, turns the finger's next
-// event into one onTouchCancelled for it instead.
+// that is paused or disabled meanwhile, whose node left the scene, or a scene-wide pause, turns
+// the finger's next event into one onTouchCancelled for it instead. A removed listener (its node
+// cleaned up) hears nothing more.
 //
 // Listeners may be added, removed or paused from inside any touch call-back.
 

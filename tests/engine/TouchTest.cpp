@@ -180,6 +180,17 @@ TEST_F(Touches, AListenerThatStopsHearingMidTouchIsCancelledOnce) {
   EXPECT_EQ(log, (Log{"n:began", "n:cancelled"}));
 }
 
+TEST_F(Touches, AClaimerTakenOffTheSceneMidTouchIsCancelledOnce) {
+  auto n = box(0, 0, 100, 100);
+  scene->addChild(n);
+  listen(n.get(), "n");
+  runner.touchDown({10, 10});
+  n->removeFromParent(false);  // its listener stays
+  runner.touchMove({20, 20});
+  runner.touchUp({20, 20});
+  EXPECT_EQ(log, (Log{"n:began", "n:cancelled"}));
+}
+
 TEST_F(Touches, AClaimerHiddenMidTouchStillHearsTheEnd) {
   Node* n = add(scene.get());
   listen(n, "n");
