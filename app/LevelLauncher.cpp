@@ -2,10 +2,8 @@
 
 #include <charconv>
 
+#include "app/LevelHud.h"
 #include "app/MainScene.h"
-#include "engine/Label.h"
-#include "engine/MenuItem.h"
-#include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "levels/table/LevelTable.h"
 
@@ -51,15 +49,7 @@ void open(MainScene& scene, const Request& request) {
   scene.calllevel(request.level);
   scene.savea(0);
 
-  const float barLine = 123 + static_cast<float>(scene.layout.margin);
-  if (scene.screens.goalDisplay) scene.screens.goalDisplay->setOpacity(255);
-  if (scene.screens.goalLabel) scene.screens.goalLabel->setString(std::to_string(record->goal));
-  if (scene.screens.stepLabel) scene.screens.stepLabel->setVisible(true);
-  for (qe::MenuItemImage* button :
-       {scene.screens.undo.get(), scene.screens.regame.get(), scene.screens.hint.get()}) {
-    if (button) button->setPositionY(barLine);
-  }
-  if (scene.screens.home) scene.screens.home->setVisible(true);
+  levelhud::show(scene, record->goal);
   scene.showarr();
 
   if (request.hintMode == 0) return;

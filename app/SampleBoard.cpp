@@ -1,12 +1,9 @@
 #include "app/SampleBoard.h"
 
 #include <cstddef>
-#include <string>
 
+#include "app/LevelHud.h"
 #include "app/MainScene.h"
-#include "engine/Label.h"
-#include "engine/MenuItem.h"
-#include "engine/Sprite.h"
 
 namespace sampleboard {
 
@@ -40,16 +37,7 @@ void open(MainScene& scene) {
   scene.board.step = 0;
   scene.savea(0);
 
-  const float up = 123 + static_cast<float>(scene.layout.margin);  // the HUD's bar line
-  if (scene.screens.goalDisplay) scene.screens.goalDisplay->setOpacity(255);
-  if (scene.screens.goalLabel) scene.screens.goalLabel->setString(std::to_string(kGoal));
-  if (scene.screens.stepLabel) scene.screens.stepLabel->setVisible(true);
-  for (qe::MenuItemImage* button : {scene.screens.undo.get(), scene.screens.regame.get(),
-                                    scene.screens.hint.get()}) {
-    if (button) button->setPositionY(up);
-  }
-  if (scene.screens.home) scene.screens.home->setVisible(true);
-  scene.changestepnow();
+  levelhud::show(scene, kGoal);
   scene.showarr();
 }
 
