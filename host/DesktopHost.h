@@ -45,7 +45,6 @@ class DesktopHost : public Activity {
   const DesktopHostOptions& options() const { return options_; }
   // The folder analytics and shares go to (empty when there is none yet).
   std::filesystem::path dataFolder() const;
-  const AdScreens& ads() const { return ads_; }
 
  private:
   std::optional<HostValue> dispatch(std::string_view name, const std::vector<HostArg>& args);

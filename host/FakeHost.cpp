@@ -67,8 +67,6 @@ void FakeHost::removeAdMethods() {
   for (const Method& m : methods::kAdMethods) removeMethod(m.name);
 }
 
-bool FakeHost::hasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
-
 void FakeHost::onCall(std::string_view name, std::function<void(FakeHost&)> reaction) {
   reactions_[std::string(name)] = std::move(reaction);
 }

@@ -39,7 +39,6 @@ class FakeHost : public Activity {
   void setAnswer(std::string_view name, HostValue answer);  // a method of host/Methods.h
   void removeMethod(std::string_view name);                 // the host lacks it from now on
   void removeAdMethods();
-  bool hasMethod(std::string_view name) const;
   // Runs after a call to `name` is recorded (e.g. "showreward" queues status 1).
   void onCall(std::string_view name, std::function<void(FakeHost&)> reaction);
   // Queues a "getstatus" value, as the phone's host does when an ad closes.
@@ -69,6 +68,5 @@ class FakeHost : public Activity {
 inline const std::string& textArg(const FakeHost::Call& call, std::size_t i) {
   return std::get<std::string>(call.args.at(i));
 }
-inline int intArg(const FakeHost::Call& call, std::size_t i) { return std::get<int>(call.args.at(i)); }
 
 }  // namespace host

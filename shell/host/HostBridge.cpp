@@ -42,7 +42,6 @@ bool counted(IfMissing ifMissing) { return ifMissing == IfMissing::Ready; }
 }  // namespace
 
 void setHost(host::Activity* activity) { g_host = activity; }
-host::Activity* getHost() { return g_host; }
 
 int checklang() { return callInt(host::methods::kCheckLang).value_or(1); }
 int getuptime() { return callInt(host::methods::kGetUptime).value_or(0); }

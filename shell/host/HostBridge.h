@@ -24,7 +24,6 @@ namespace hostbridge {
 // Installs the host (once, at start-up; nullptr = a host with no methods at all). The bridge
 // does not own it.
 void setHost(host::Activity* activity);
-host::Activity* getHost();
 
 // --- Language and time ---
 // The device language 1..4 (1 English, 2 Simplified Chinese, 3 Japanese, 4 Traditional
