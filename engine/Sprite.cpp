@@ -1,6 +1,5 @@
 #include "engine/Sprite.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/Director.h"
@@ -65,14 +64,7 @@ void drawTexturedRect(Node::DrawContext& ctx, TextureId texture, const Affine& w
     std::swap(q.uv[1], q.uv[2]);
   }
   // Skip what a clip hides entirely (scroll view contents out of the window).
-  float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
-  for (const Vec2& c : q.corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
-  if (ctx.clippedOut({x0, y0, x1 - x0, y1 - y0})) return;
+  if (ctx.clippedOut(boundsOfPoints(q.corners))) return;
   ctx.backend.drawQuad(texture, q, tint);
 }
 

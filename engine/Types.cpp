@@ -29,6 +29,12 @@ Rect boundsOfPoints(const Vec2 (&points)[4]) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+  const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 Rect transformedBounds(const Affine& t, Size size) {
   const Vec2 corners[4] = {t.apply({0, 0}), t.apply({size.width, 0}),
                            t.apply({size.width, size.height}), t.apply({0, size.height})};

@@ -56,7 +56,9 @@ struct Rect {
   constexpr bool containsPoint(Vec2 p) const {
     return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
   }
-  // True when the two rectangles share some area or touch along an edge.
+  // The area both rectangles cover; 0 wide or high where they do not meet.
+Rect intersection(const Rect& a, const Rect& b);
+// True when the two rectangles share some area or touch along an edge.
   constexpr bool intersectsRect(const Rect& o) const {
     return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
   }
@@ -97,6 +99,8 @@ struct Affine {
 Rect boundsOfPoints(const Vec2 (&points)[4]);
 // The axis-aligned rectangle holding the (0, 0, size) rectangle drawn through t.
 Rect transformedBounds(const Affine& t, Size size);
+// The area both rectangles cover; 0 wide or high where they do not meet.
+Rect intersection(const Rect& a, const Rect& b);
 // True when the two rectangles share some area (touching edges do not count).
 constexpr bool overlapsWithArea(const Rect& a, const Rect& b) {
   return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();

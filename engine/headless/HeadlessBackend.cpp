@@ -14,12 +14,6 @@ std::string bareName(const std::string& path) {
   return std::filesystem::path(path).filename().string();
 }
 
-Rect intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-  const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace
 
 Rect HeadlessBackend::DrawnQuad::bounds() const { return boundsOfPoints(corners); }
@@ -125,7 +119,7 @@ void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint
 }
 
 void HeadlessBackend::pushClip(const Rect& r) {
-  clips_.push_back(clips_.empty() ? r : intersect(clips_.back(), r));
+  clips_.push_back(clips_.empty() ? r : intersection(clips_.back(), r));
 }
 
 void HeadlessBackend::popClip() {
