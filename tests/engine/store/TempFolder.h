@@ -13,11 +13,12 @@ class TempFolder {
  public:
   TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "qarnel-store-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    // Empty when no folder could be made (mkdtemp answers null, which a path cannot take).
+    if (::mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TempFolder() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
