@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopMain.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 #include "app/Version.h"
@@ -63,6 +64,13 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
       break;
   }
   const DesktopOptions& options = parsed.options;
+  // A mistyped asset folder would show every picture as a placeholder: refuse it instead.
+  std::error_code ec;
+  if (!options.assetDir.empty() && !std::filesystem::is_directory(options.assetDir, ec)) {
+    err << "qarnel: --assets wants a folder that exists, not '" << options.assetDir.string()
+        << "'\nTry 'qarnel --help'.\n";
+    return kUsageExitCode;
+  }
   std::unique_ptr<qe::SdlBackend> backend = qe::SdlBackend::create(backendOptions(options, err));
   if (!backend) return 1;
   if (!options.screenshot) {

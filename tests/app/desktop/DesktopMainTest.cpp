@@ -52,7 +52,7 @@ TEST_P(QarnelCommandRefuses, WithOneClearLine) {
   EXPECT_TRUE(out.str().empty());
 }
 
-// None of these leaves a level asked for behind (the parsed values live until exit).
+// None of these leaves a level asked for behind.
 INSTANTIATE_TEST_SUITE_P(
     Cases, QarnelCommandRefuses,
     ::testing::Values(
@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--level", "12a"}, "qarnel: --level wants a level from 1 to 160, not '12a'"},
         Refusal{{"--hint", "3"}, "qarnel: --hint only goes with --level N"},
         Refusal{{"--hint", "9", "--level", "5"}, "qarnel: --hint wants 1, 2 or 3, not '9'"},
+        Refusal{{"--assets", "/no/such/qarnel-assets"},
+                "qarnel: --assets wants a folder that exists, not '/no/such/qarnel-assets'"},
         Refusal{{"--video-seconds", "forever"},
                 "qarnel: --video-seconds wants a whole number of seconds from 0 to 600, not 'forever'"}),
     [](const auto& tc) { return "Case" + std::to_string(tc.index); });
