@@ -63,6 +63,9 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void changestepnow();
   void savea(int step);
   void callundo();
+  // "ISSTART": a board is in play, open to swipes and undo (set by showarr, cleared by a win).
+  bool inplay() const;
+  void setinplay(bool on);
   // The cards of the grid and the background cells, [column][row] inside the grid size.
   CardSprite& cardAt(int column, int row) const;
   CardSprite& backgroundAt(int column, int row) const;

@@ -3,11 +3,8 @@
 #include <cstdlib>
 
 #include "app/MainScene.h"
-#include "engine/Director.h"
 #include "engine/Touch.h"
-#include "engine/store/SettingsStore.h"
 #include "shell/SoundGate.h"
-#include "shell/settings/SavedKeys.h"
 
 namespace {
 
@@ -78,8 +75,7 @@ void MainScene::onTouchEnded(qe::Touch* t, qe::Event* /*event*/) {
 }
 
 void MainScene::swipeBoard(int direction) {
-  const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
-  if (store == nullptr || !store->getBool(settings::keys::kIsStart)) return;
+  if (!inplay()) return;
   if (flow.guidedPlay && !guidedSwipeAllowed(board.level, board.step, direction)) return;
 
   // A swipe against the hint turns the arrows off, even when the move is then refused.

@@ -202,8 +202,17 @@ void MainScene::showarr() {
   }
   showcal();
   if (!timeMode.active) checktip();
+  setinplay(true);  // the board is open to swipes
+}
+
+bool MainScene::inplay() const {
+  const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
+  return store != nullptr && store->getBool(settings::keys::kIsStart);
+}
+
+void MainScene::setinplay(bool on) {
   if (qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore()) {
-    store->setBool(settings::keys::kIsStart, true);  // the board is open to swipes
+    store->setBool(settings::keys::kIsStart, on);
   }
 }
 

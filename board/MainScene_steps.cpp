@@ -4,13 +4,10 @@
 
 #include "app/MainScene.h"
 #include "board/CardSprite.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/actions/Actions.h"
-#include "engine/store/SettingsStore.h"
 #include "shell/SoundGate.h"
-#include "shell/settings/SavedKeys.h"
 #include "shell/text/UiTexts.h"
 
 void MainScene::countdown() {
@@ -35,9 +32,7 @@ void MainScene::savea(int step) {
 }
 
 void MainScene::callundo() {
-  qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
-  const bool inPlay = store && store->getBool(settings::keys::kIsStart);
-  if (board.step > 0 && inPlay && board.cards[0][0] && board.undo.canUndoFrom(board.step)) {
+  if (board.step > 0 && inplay() && board.cards[0][0] && board.undo.canUndoFrom(board.step)) {
     soundgate::playEffect("pop.mp3");
     --board.step;
     for (int i = 0; i < board.columns; ++i) {

@@ -14,7 +14,6 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/actions/Actions.h"
-#include "engine/store/SettingsStore.h"
 #include "shell/SoundGate.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
@@ -28,12 +27,6 @@ constexpr int kGuideFinished = 999;
 void after(qe::Node& node, float seconds, std::function<void()> then) {
   node.runAction(qe::Sequence::create(qe::DelayTime::create(seconds),
                                       qe::CallFunc::create(std::move(then))));
-}
-
-qe::SettingsStore* store() { return qe::Director::getInstance()->getSettingsStore(); }
-
-void setInPlay(bool on) {
-  if (qe::SettingsStore* s = store()) s->setBool(settings::keys::kIsStart, on);
 }
 
 void resetLabelColour(qe::Label* label) {
@@ -79,7 +72,7 @@ void MainScene::winclassic(int column, int row) {
     runAction(qe::Sequence::create(std::move(fade)));
   }
 
-  setInPlay(false);
+  setinplay(false);
   hint.display = false;
   flow.restarts = 0;
 
@@ -167,7 +160,7 @@ void MainScene::winclassic(int column, int row) {
 }
 
 void MainScene::wintimemode() {
-  setInPlay(false);
+  setinplay(false);
   hint.display = false;
   setlevelbuttons(false);
   if (qe::Sprite* display = screens.goalDisplay.get()) {

@@ -5,10 +5,7 @@
 #include "board/startup/StartupSupport.h"
 #include "engine/actions/Actions.h"
 #include "levels/table/StartupActions.h"
-#include "engine/Director.h"
-#include "engine/store/SettingsStore.h"
 #include "shell/SoundGate.h"
-#include "shell/settings/SavedKeys.h"
 
 namespace {
 
@@ -47,9 +44,7 @@ void MainScene::popCcard(CardSprite* /*card*/, int column, int row) {
   setlevelbuttons(false);
   startup::after(*this, kButtonsHeld, [this] {
     // A quick player may have won meanwhile: the win keeps its own buttons disabled.
-    const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
-    const bool inPlay = store == nullptr || store->getBool(settings::keys::kIsStart);
-    if (inPlay && !flow.guidedPlay) setlevelbuttons(true);
+    if (inplay() && !flow.guidedPlay) setlevelbuttons(true);
   });
   for (int k = 0; k < StartupTouchState::kChoices; ++k) {
     CardSprite* choice = board.palette[static_cast<std::size_t>(k)].get();

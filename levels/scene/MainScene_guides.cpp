@@ -16,12 +16,6 @@ constexpr int kInLevel = 99;  // the screen value while a level is shown
 
 qe::SettingsStore* store() { return qe::Director::getInstance()->getSettingsStore(); }
 
-// "ISSTART": the board is open to swipes; a win closes it.
-bool boardInPlay() {
-  qe::SettingsStore* s = store();
-  return s != nullptr && s->getBool(settings::keys::kIsStart);
-}
-
 }  // namespace
 
 void MainScene::scheduleguides(int level) {
@@ -43,7 +37,7 @@ void MainScene::scheduleguides(int level) {
                                      // The player may have left the level meanwhile, or won
                                      // it unguided: then it stays to be shown another time.
                                      if (board.level != level || flow.screen != kInLevel) return;
-                                     if (!boardInPlay()) return;
+                                     if (!inplay()) return;
                                      runguide(level);
                                      settings::setEncipheredInt(store(), key, guidedhints::kDone);
                                    }));

@@ -44,7 +44,7 @@ void MainScene::loading() {
   // Settings: the running marker, the first start's defaults. A board left in play when the
   // game was last stopped must not take swipes before a new one is built.
   settings::writeStartupSettings(store);
-  if (store) store->setBool(settings::keys::kIsStart, false);
+  setinplay(false);
 
   // The background, stretched to the design area in the taller and wider layouts.
   screens.background = qe::Sprite::create("backc.png");
