@@ -242,22 +242,24 @@ TEST_F(DesktopHostCalls, NothingPassesThroughAShell) {
   EXPECT_NE(out.str().find("poprate"), std::string::npos);
 }
 
-// The host's sources hold no way to start a shell or another program.
+// The host's and the bridge's sources hold no way to start a shell or another program.
 TEST(DesktopHostSources, UseNoShellOrProgramLauncher) {
   const char* root = std::getenv("QARNEL_SOURCE_DIR");
   ASSERT_NE(root, nullptr);
   const std::string banned[] = {"system(", "popen(", "execl", "execv", "execvp", "posix_spawn",
                                 "fork("};
   int files = 0;
-  for (const auto& e : fs::directory_iterator(fs::path(root) / "host")) {
-    if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
-    ++files;
-    const std::string text = readFile(e.path());
-    for (const std::string& b : banned) {
-      EXPECT_EQ(text.find(b), std::string::npos) << e.path() << " uses " << b;
+  for (const char* folder : {"host", "shell/host"}) {
+    for (const auto& e : fs::directory_iterator(fs::path(root) / folder)) {
+      if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+      ++files;
+      const std::string text = readFile(e.path());
+      for (const std::string& b : banned) {
+        EXPECT_EQ(text.find(b), std::string::npos) << e.path() << " uses " << b;
+      }
     }
   }
-  EXPECT_GT(files, 5);
+  EXPECT_GT(files, 20);
 }
 
 }  // namespace
