@@ -118,6 +118,16 @@ TEST_F(AssetFolder, EveryListedNameHasItsFile) {
   for (const auto& [name, kind] : kindOf) EXPECT_TRUE(present(name)) << kind << " " << name << " missing in " << assets;
 }
 
+// The build folder keeps a copy of a file deleted from assets/ until it is cleaned, so the
+// committed files are checked at their source too.
+TEST_F(AssetFolder, EveryListedPictureAndSoundIsCommitted) {
+  for (const auto& [name, kind] : kindOf) {
+    if (kind == "font") continue;  // made from Debian's packages (tools/assets/fonts.txt)
+    const fs::path committed = source / "assets" / (kind == "image" ? "images" : "sounds") / name;
+    EXPECT_TRUE(fs::is_regular_file(committed)) << committed << " is not committed";
+  }
+}
+
 TEST_F(AssetFolder, EveryAssetNameInTheCodeHasItsFile) {
   // A wrong source folder would find no code and pass unseen.
   for (const auto& folder : kCodeFolders) EXPECT_TRUE(fs::is_directory(source / folder)) << source / folder;
