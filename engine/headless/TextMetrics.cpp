@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
+
 namespace qe::headless {
 
 namespace {
@@ -85,36 +87,10 @@ float advanceOf(char32_t c, float fontSize) {
 
 std::u32string decodeUtf8(std::string_view s) {
   std::u32string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    char32_t c = b;
-    if (b >= 0x80) {
-      if ((b >> 5) == 0x6) {
-        extra = 1;
-      } else if ((b >> 4) == 0xE) {
-        extra = 2;
-      } else if ((b >> 3) == 0x1E) {
-        extra = 3;
-      } else {
-        extra = 4;  // a stray continuation byte or an invalid lead byte
-      }
-      c = b & (0x3Fu >> extra);
-    }
-    bool ok = extra < 4 && i + extra < s.size();
-    for (std::size_t k = 1; ok && k <= extra; ++k) {
-      const auto nb = static_cast<unsigned char>(s[i + k]);
-      ok = (nb & 0xC0) == 0x80;
-      c = (c << 6) | (nb & 0x3Fu);
-    }
-    if (!ok) {
-      out += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    out += c;
-    i += extra + 1;
+  for (std::size_t i = 0; i < s.size();) {
+    const Utf8Char c = decodeUtf8At(s, i);
+    out += c.code;
+    i += c.length;
   }
   return out;
 }

@@ -1,37 +1,9 @@
 #include "engine/sdl/TextLayout.h"
 
+#include "engine/Utf8.h"
+
 namespace qe::sdl {
 namespace {
-
-// One UTF-8 character starting at `i`: its code point and byte length (a stray byte counts
-// as one character so that damaged text still lays out).
-struct Utf8Char {
-  char32_t code;
-  std::size_t length;
-};
-
-Utf8Char decodeAt(std::string_view s, std::size_t i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  std::size_t len = 1;
-  char32_t code = b0;
-  if (b0 >= 0xF0) {
-    len = 4;
-    code = b0 & 0x07u;
-  } else if (b0 >= 0xE0) {
-    len = 3;
-    code = b0 & 0x0Fu;
-  } else if (b0 >= 0xC0) {
-    len = 2;
-    code = b0 & 0x1Fu;
-  }
-  if (len == 1 || i + len > s.size()) return {b0, 1};
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0u) != 0x80u) return {b0, 1};
-    code = (code << 6) | (b & 0x3Fu);
-  }
-  return {code, len};
-}
 
 bool isClosingPunctuation(char32_t c) {
   switch (c) {
@@ -55,7 +27,7 @@ std::vector<Unit> splitUnits(std::string_view para) {
   std::vector<Unit> units;
   std::size_t i = 0;
   while (i < para.size()) {
-    const Utf8Char c = decodeAt(para, i);
+    const Utf8Char c = decodeUtf8At(para, i);
     const std::size_t start = i;
     UnitKind kind;
     if (c.code == U' ' || c.code == U'\t') {
@@ -71,14 +43,14 @@ std::vector<Unit> splitUnits(std::string_view para) {
         continue;
       }
       while (i < para.size()) {
-        const Utf8Char next = decodeAt(para, i);
+        const Utf8Char next = decodeUtf8At(para, i);
         if (!isClosingPunctuation(next.code)) break;
         i += next.length;
       }
     } else {
       kind = UnitKind::Word;
       while (i < para.size()) {
-        const Utf8Char next = decodeAt(para, i);
+        const Utf8Char next = decodeUtf8At(para, i);
         if (next.code == U' ' || next.code == U'\t' || isCjk(next.code)) break;
         i += next.length;
       }
@@ -106,7 +78,7 @@ void breakParagraph(std::string_view para, int maxWidth, const MeasureLine& meas
   auto placeByCharacters = [&](std::string_view unit) {
     std::size_t i = 0;
     while (i < unit.size()) {
-      const std::size_t len = decodeAt(unit, i).length;
+      const std::size_t len = decodeUtf8At(unit, i).length;
       const std::string_view ch = unit.substr(i, len);
       if (!line.empty() && measure(line + std::string(ch)) > maxWidth) flush();
       line += ch;
