@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "tests/assets/AssetNames.h"
 #include "tests/assets/SourceLiterals.h"
@@ -125,6 +126,25 @@ TEST_F(AssetFolder, EveryListedPictureAndSoundIsCommitted) {
     if (kind == "font") continue;  // made from Debian's packages (tools/assets/fonts.txt)
     const fs::path committed = source / "assets" / (kind == "image" ? "images" : "sounds") / name;
     EXPECT_TRUE(fs::is_regular_file(committed)) << committed << " is not committed";
+  }
+}
+
+// Likewise a font whose Debian source went missing leaves its old copy behind: each listed font
+// has its line in tools/assets/fonts.txt and that line's source file is installed.
+TEST_F(AssetFolder, EveryListedFontHasAnInstalledSource) {
+  std::map<std::string, std::string> sourceOf;
+  std::ifstream fonts(source / "tools/assets/fonts.txt");
+  ASSERT_TRUE(fonts) << "cannot read tools/assets/fonts.txt";
+  for (std::string line; std::getline(fonts, line);) {
+    std::istringstream words(line);
+    std::string name, file;
+    if (words >> name >> file && name[0] != '#') sourceOf[name] = file;
+  }
+  for (const auto& [name, kind] : kindOf) {
+    if (kind != "font") continue;
+    ASSERT_TRUE(sourceOf.count(name)) << name << " has no line in tools/assets/fonts.txt";
+    EXPECT_TRUE(fs::is_regular_file(sourceOf[name]))
+        << name << " needs " << sourceOf[name] << ": run scripts/install-deps";
   }
 }
 
