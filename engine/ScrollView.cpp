@@ -94,10 +94,8 @@ Size ScrollView::getContainerSize() const {
 
 void ScrollView::setTouchEnabled(bool enabled) {
   touchEnabled_ = enabled;
-  if (!enabled) {
-    tracking_ = false;
-    dragging_ = false;
-  }
+  // The drag in progress ends here, as if lifted: content dragged past an end springs back.
+  if (!enabled) onTouchEnded();
 }
 
 Vec2 ScrollView::getContentOffset() const {

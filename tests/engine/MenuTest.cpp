@@ -249,6 +249,18 @@ TEST_F(MenuInScrollView, DraggedPastTheEndItSpringsBack) {
   view->setDelegate(nullptr);
 }
 
+TEST_F(MenuInScrollView, TouchTurnedOffMidDragStillSpringsBack) {
+  runner.touchDown({300, 300});
+  runner.touchMove({300, 250});
+  runner.touchMove({300, 200});
+  EXPECT_LT(view->getContentOffset().y, -800);
+  view->setTouchEnabled(false);
+  runner.touchUp({300, 200});
+  runner.advance(static_cast<double>(ScrollView::kBounceSeconds) + 0.05);
+  EXPECT_EQ(view->getContentOffset(), Vec2(0, -800));
+  EXPECT_FALSE(view->isDragging());
+}
+
 TEST_F(MenuInScrollView, ItemsScrolledOutOfTheWindowCannotBePressed) {
   view->setContentOffset({0, -1000});  // the item now sits at world y 100, half below the view
   runner.tap({300, 80});                // on the item, but outside the window
