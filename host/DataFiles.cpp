@@ -40,7 +40,8 @@ bool replaceFile(const std::filesystem::path& file, std::string_view contents) {
   const int fd =
       ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  const bool written = qe::writeFully(fd, contents);
+  // Synced before the rename, so a crash cannot leave the new name on an empty file.
+  const bool written = qe::writeFully(fd, contents) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
     ::unlink(temp.c_str());

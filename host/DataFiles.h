@@ -12,7 +12,8 @@ namespace host {
 bool appendLine(const std::filesystem::path& file, std::string_view line);
 
 // Replaces the file's contents: written to a temporary file beside it, then renamed over it,
-// so a reader sees the old text or the new one, never half of it.
+// so a reader (or the next start after a crash) sees the old text or the new one, never half
+// of it.
 bool replaceFile(const std::filesystem::path& file, std::string_view contents);
 
 }  // namespace host
