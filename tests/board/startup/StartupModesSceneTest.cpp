@@ -8,6 +8,7 @@
 
 #include "board/rules/Board.h"
 #include "engine/MenuItem.h"
+#include "levels/table/LevelTable.h"
 #include "tests/board/startup/SceneRunner.h"
 
 namespace {
@@ -46,6 +47,34 @@ class StartupModes : public ::testing::Test {
 
   SceneRunner s;
 };
+
+// --- The hint's completions: silent, and play opens once the card or icons have landed ---
+
+TEST_F(StartupModes, TheHintsStartUpActionIsSilentAndOpensPlayAfterItsAnimation) {
+  struct Case {
+    int level;
+    double opensAfter;  // seconds until swipes count
+  };
+  // Extra Card, Operator Exchange and Card Move fly for 0.5 s; the Selector is done at once.
+  const Case cases[] = {{91, 0.5}, {121, 0.5}, {131, 0.5}, {141, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.level);
+    s.startLevel(k.level);
+    const int first = levels::findLevel(k.level)->solution[0] - '0';
+    const double t = s.runner.now();
+    s.scene->performstartup();
+    if (k.opensAfter > 0) {
+      s.runner.advance(k.opensAfter - 0.1);
+      s.swipe(first);
+      EXPECT_EQ(s.scene->board.step, 0) << "a swipe before the action landed";
+    }
+    s.runner.advance(0.2);
+    s.swipe(first);
+    EXPECT_EQ(s.scene->board.step, 1);
+    EXPECT_FALSE(s.runner.playedSince("pop.mp3", t));
+    EXPECT_FALSE(s.runner.playedSince("popout.mp3", t));
+  }
+}
 
 // --- Extra Card (level 91: a 7 at a2, the Extra Card 3; left wins with 3 x 7 = 21) ---
 
