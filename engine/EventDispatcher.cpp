@@ -9,16 +9,6 @@ namespace qe {
 
 namespace {
 
-// Drawing rank of every visible node of the scene: higher is drawn later (on top).
-void rankVisible(Node* node, std::unordered_map<const Node*, std::size_t>& rank) {
-  if (!node->isVisible()) return;
-  const auto& kids = node->getChildren();
-  std::size_t i = 0;
-  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) rankVisible(kids[i].get(), rank);
-  rank.emplace(node, rank.size());
-  for (; i < kids.size(); ++i) rankVisible(kids[i].get(), rank);
-}
-
 // A call-back may remove its own node; the node stays alive until the call-back returns.
 Ptr<Node> holdNode(const EventListener& l) {
   Node* node = l.getSceneGraphNode();
@@ -115,7 +105,8 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
   const Ptr<Touch> touch = active.touch;
 
   std::unordered_map<const Node*, std::size_t> rank;
-  if (scene) rankVisible(scene, rank);
+  // Drawing rank of every visible node of the scene: higher is drawn later (on top).
+  forEachVisibleInDrawingOrder(scene, [&rank](Node* n) { rank.emplace(n, rank.size()); });
   std::vector<TouchListenerPtr> order;
   for (const auto& l : listeners_) {
     auto touchListener = std::dynamic_pointer_cast<EventListenerTouchOneByOne>(l);

@@ -334,6 +334,17 @@ void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColo
   for (; i < kids.size(); ++i) kids[i]->visit(ctx, world, color, opacity);
 }
 
+void forEachVisibleInDrawingOrder(Node* node, const std::function<void(Node*)>& f) {
+  if (!node || !node->isVisible()) return;
+  const auto& kids = node->getChildren();
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) {
+    forEachVisibleInDrawingOrder(kids[i].get(), f);
+  }
+  f(node);
+  for (; i < kids.size(); ++i) forEachVisibleInDrawingOrder(kids[i].get(), f);
+}
+
 // --- Scene and Layer ---
 
 Ptr<Scene> Scene::create() { return makeNode<Scene>(); }

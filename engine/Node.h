@@ -195,6 +195,10 @@ class Node : public std::enable_shared_from_this<Node> {
   Color3B color_ = kWhite;
 };
 
+// Calls f(node) for `root` and every descendant that is drawn (visible with its ancestors), in
+// drawing order: what is drawn last, on top, comes last.
+void forEachVisibleInDrawingOrder(Node* root, const std::function<void(Node*)>& f);
+
 // A scene is the root of what the director shows; a layer is a full-screen container node.
 class Scene : public Node {
  public:

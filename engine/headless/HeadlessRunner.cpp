@@ -19,16 +19,6 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / HeadlessBackend::kFramesPerSecond;
 
-// Visits the visible part of the tree in drawing order.
-void walkVisible(Node* node, const std::function<void(Node*)>& f) {
-  if (!node || !node->isVisible()) return;
-  const auto& kids = node->getChildren();
-  std::size_t i = 0;
-  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) walkVisible(kids[i].get(), f);
-  f(node);
-  for (; i < kids.size(); ++i) walkVisible(kids[i].get(), f);
-}
-
 }  // namespace
 
 HeadlessBackend::Config HeadlessRunner::withWritableFolder(HeadlessBackend::Config config,
@@ -193,7 +183,7 @@ bool HeadlessRunner::isOnScreen(const Node& node) const {
 
 std::vector<Sprite*> HeadlessRunner::visibleSprites(const std::string& name) const {
   std::vector<Sprite*> out;
-  walkVisible(scene(), [&](Node* n) {
+  forEachVisibleInDrawingOrder(scene(), [&](Node* n) {
     auto* sprite = dynamic_cast<Sprite*>(n);
     if (sprite && sprite->getTextureName() == name && isOnScreen(*sprite)) out.push_back(sprite);
   });
@@ -202,7 +192,7 @@ std::vector<Sprite*> HeadlessRunner::visibleSprites(const std::string& name) con
 
 std::vector<Label*> HeadlessRunner::visibleLabels() const {
   std::vector<Label*> out;
-  walkVisible(scene(), [&](Node* n) {
+  forEachVisibleInDrawingOrder(scene(), [&](Node* n) {
     auto* label = dynamic_cast<Label*>(n);
     if (label && isOnScreen(*label)) out.push_back(label);
   });
