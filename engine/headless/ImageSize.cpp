@@ -30,7 +30,9 @@ std::optional<PixelSize> jpegSize(std::ifstream& in) {
     if (sof) {
       unsigned char f[5];
       if (!in.read(reinterpret_cast<char*>(f), 5)) return std::nullopt;
-      return PixelSize{be16(f + 3), be16(f + 1)};
+      const int width = be16(f + 3), height = be16(f + 1);
+      if (width == 0 || height == 0) return std::nullopt;  // nothing a sprite could show
+      return PixelSize{width, height};
     }
     in.seekg(length - 2, std::ios::cur);
   }

@@ -42,6 +42,12 @@ HeadlessBackend::Config withAssets() {
   fs::remove_all(root);
   writePngHeader(root / "images" / "cardb1.png", 200, 240);
   writePngHeader(root / "images" / "cardb2.png", 100, 120);
+  writePngHeader(root / "images" / "empty.png", 0, 120);
+  // A JPEG whose frame header says it is 16 wide and 0 high.
+  std::ofstream jpeg(root / "images" / "empty.jpg", std::ios::binary);
+  const unsigned char sof[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x00, 0x00, 0x10};
+  jpeg.write(reinterpret_cast<const char*>(sof), sizeof sof);
+  jpeg.close();
   HeadlessBackend::Config c;
   c.resourceFolders = {root};
   return c;
@@ -97,6 +103,18 @@ TEST_F(Sprites, AMissingImageShowsThePlaceholder) {
   // Reported once, however often it is asked for.
   EXPECT_NE(err.find("nosuch.png"), std::string::npos);
   EXPECT_EQ(err.find("nosuch.png"), err.rfind("nosuch.png"));
+}
+
+TEST_F(Sprites, AnImageOfNoPixelsShowsThePlaceholder) {
+  testing::internal::CaptureStderr();
+  for (const char* name : {"empty.png", "empty.jpg"}) {
+    auto s = Sprite::create(name);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isPlaceholder()) << name;
+    EXPECT_EQ(s->getContentSize(), Size(HeadlessBackend::kPlaceholderSize, HeadlessBackend::kPlaceholderSize))
+        << name;
+  }
+  testing::internal::GetCapturedStderr();
 }
 
 TEST_F(Sprites, WhatIsHiddenTransparentOrOffScreenIsNotVisible) {
