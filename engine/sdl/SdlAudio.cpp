@@ -42,26 +42,29 @@ Audio::~Audio() {
   }
 }
 
-Mix_Music* Audio::music(const std::string& file) {
+// Loads `file` once; a failure is reported once and remembered (as null) too.
+template <class T, class Load>
+T* Audio::cached(std::map<std::string, Owned<T>>& cache, const std::string& file, Load load,
+                 const char* kind) {
   if (!open_) return nullptr;
-  auto it = music_.find(file);
-  if (it == music_.end()) {
-    Owned<Mix_Music> loaded(Mix_LoadMUS(file.c_str()));
-    if (!loaded) reporter_.once("music:" + file, "cannot load music \"" + file + "\": " + Mix_GetError());
-    it = music_.emplace(file, std::move(loaded)).first;
+  auto it = cache.find(file);
+  if (it == cache.end()) {
+    Owned<T> loaded(load(file.c_str()));
+    if (!loaded) {
+      reporter_.once(std::string(kind) + ":" + file,
+                     "cannot load " + std::string(kind) + " \"" + file + "\": " + Mix_GetError());
+    }
+    it = cache.emplace(file, std::move(loaded)).first;
   }
   return it->second.get();
 }
 
+Mix_Music* Audio::music(const std::string& file) {
+  return cached(music_, file, [](const char* f) { return Mix_LoadMUS(f); }, "music");
+}
+
 Mix_Chunk* Audio::effect(const std::string& file) {
-  if (!open_) return nullptr;
-  auto it = effects_.find(file);
-  if (it == effects_.end()) {
-    Owned<Mix_Chunk> loaded(Mix_LoadWAV(file.c_str()));
-    if (!loaded) reporter_.once("effect:" + file, "cannot load sound \"" + file + "\": " + Mix_GetError());
-    it = effects_.emplace(file, std::move(loaded)).first;
-  }
-  return it->second.get();
+  return cached(effects_, file, [](const char* f) { return Mix_LoadWAV(f); }, "sound");
 }
 
 void Audio::preloadMusic(const std::string& file) { music(file); }

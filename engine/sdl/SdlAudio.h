@@ -28,6 +28,9 @@ class Audio {
  private:
   Mix_Music* music(const std::string& file);
   Mix_Chunk* effect(const std::string& file);
+  template <class T, class Load>
+  T* cached(std::map<std::string, Owned<T>>& cache, const std::string& file, Load load,
+            const char* kind);
 
   Reporter& reporter_;
   bool subsystem_ = false;
