@@ -105,6 +105,21 @@ TEST_F(Sprites, AMissingImageShowsThePlaceholder) {
   EXPECT_EQ(err.find("nosuch.png"), err.rfind("nosuch.png"));
 }
 
+TEST_F(Sprites, AMissingImageIsNotReadFromTheWorkingFolder) {
+  const fs::path elsewhere = assetsFolder().string() + "-cwd";  // outside the asset folders
+  writePngHeader(elsewhere / "stray.png", 10, 10);
+  const fs::path before = fs::current_path();
+  fs::current_path(elsewhere);
+  testing::internal::CaptureStderr();
+  auto s = Sprite::create("stray.png");
+  testing::internal::GetCapturedStderr();
+  fs::current_path(before);
+  fs::remove_all(elsewhere);
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->isPlaceholder());
+  EXPECT_EQ(s->getContentSize(), Size(HeadlessBackend::kPlaceholderSize, HeadlessBackend::kPlaceholderSize));
+}
+
 TEST_F(Sprites, AnImageOfNoPixelsShowsThePlaceholder) {
   testing::internal::CaptureStderr();
   for (const char* name : {"empty.png", "empty.jpg"}) {
