@@ -11,8 +11,7 @@ AudioEngine::AudioEngine(Backend& backend, const FileLocator& locator)
     : backend_(backend), locator_(locator) {}
 
 std::string AudioEngine::resolve(std::string_view file) const {
-  auto path = locator_.locate(file);
-  return path ? *path : std::string(file);
+  return locator_.pathForBackend(file);
 }
 
 void AudioEngine::preloadBackgroundMusic(std::string_view file) {

@@ -28,7 +28,7 @@ class AudioEngine {
   float getEffectsVolume() const { return effectsVolume_; }
 
  private:
-  // The full path, or the name as given when no folder holds it (the backend then reports it).
+  // The full path, or a missing one when no folder holds it (the backend then reports it).
   std::string resolve(std::string_view file) const;
 
   Backend& backend_;

@@ -16,6 +16,12 @@ std::optional<std::string> FileLocator::locate(std::string_view name) const {
   return answer;
 }
 
+std::string FileLocator::pathForBackend(std::string_view name) const {
+  if (auto path = locate(name)) return *path;
+  if (folders_.empty() || name.empty()) return std::string(name);
+  return (folders_.front() / fs::path(name).filename()).string();
+}
+
 std::optional<std::string> FileLocator::search(std::string_view name) const {
   std::error_code ec;
   const fs::path asGiven(name);

@@ -19,6 +19,10 @@ class FileLocator {
   // The full path of `name`, or nullopt when no folder holds it. A name with a folder part or
   // an absolute path is taken as it stands when it exists.
   std::optional<std::string> locate(std::string_view name) const;
+  // What to hand a backend for `name`: its full path, or when no folder holds it a path inside
+  // the first folder, which is known to be missing, so the backend fails and falls back (no
+  // same-named file elsewhere, in the working folder say, is read instead).
+  std::string pathForBackend(std::string_view name) const;
   const std::vector<std::filesystem::path>& folders() const { return folders_; }
 
  private:

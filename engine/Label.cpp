@@ -11,16 +11,17 @@ namespace qe {
 
 namespace {
 
-// The full path of a font, or the name as given (the backend then falls back and we say so).
+// The full path of a font, or a missing one (the backend then falls back and we say so).
 std::string resolveFont(const std::string& name) {
   Director* director = Director::getInstance();
   if (!director || name.empty()) return name;
-  if (auto path = director->getFileLocator().locate(name)) return *path;
+  const FileLocator& locator = director->getFileLocator();
+  if (auto path = locator.locate(name)) return *path;
   static std::set<std::string> reported;
   if (reported.insert(name).second) {
     std::fprintf(stderr, "qarnel: font \"%s\" was not found\n", name.c_str());
   }
-  return name;
+  return locator.pathForBackend(name);
 }
 
 }  // namespace

@@ -21,13 +21,8 @@ const Texture* TextureCache::addImage(std::string_view name) {
   const auto path = locator_.locate(name);
   Texture texture;
   texture.name = std::string(name);
-  // An unresolved name still goes to the backend, which answers with its placeholder. It goes
-  // inside a resource folder that lacks it, so no same-named file elsewhere (in the working
-  // folder, say) is read instead.
-  const auto& folders = locator_.folders();
-  const std::string unresolved =
-      folders.empty() ? texture.name : (folders.front() / texture.name).string();
-  texture.info = backend_.loadTexture(path ? *path : unresolved);
+  // An unresolved name still goes to the backend, which answers with its placeholder.
+  texture.info = backend_.loadTexture(path ? *path : locator_.pathForBackend(name));
   if (!path || texture.info.placeholder) {
     std::fprintf(stderr, "qarnel: image \"%s\" %s; drawing a placeholder\n", texture.name.c_str(),
                  path ? "could not be read" : "was not found");

@@ -66,9 +66,10 @@ TEST(Audio, SoundsAreRecordedAtTheirVirtualTimes) {
   EXPECT_EQ(sounds[0].time, 0.0);
   EXPECT_EQ(sounds[1].file, "pop.mp3");
   EXPECT_EQ(sounds[1].time, 0.5);  // exactly frame 30
-  // A found file goes to the backend as its full path; a missing one by its name.
+  // A found file goes to the backend as its full path; a missing one inside the first asset
+  // folder, never by a bare name a same-named file in the working folder would answer.
   EXPECT_EQ(fs::path(sounds[1].path), tmp.path() / "sounds" / "pop.mp3");
-  EXPECT_EQ(sounds[2].path, "popout.mp3");
+  EXPECT_EQ(fs::path(sounds[2].path), tmp.path() / "popout.mp3");
   EXPECT_EQ(sounds[2].volume, 1.0f);
   EXPECT_EQ(sounds[2].time, 1.0);
   EXPECT_EQ(runner.effectsSince(0.75), (std::vector<std::string>{"popout.mp3"}));
