@@ -42,12 +42,7 @@ class SdlDraw : public ::testing::Test {
   }
 
   std::unique_ptr<SdlBackend> make(float windowScale) {
-    SdlBackendOptions o;
-    o.frame = {108, 192};
-    o.windowScale = windowScale;
-    o.virtualClock = true;
-    o.audio = false;
-    o.writableFolder = scratch_.path();
+    SdlBackendOptions o = sdltest::quietOptions(scratch_.path(), windowScale);
     o.log = [this](const std::string& m) { log_.push_back(m); };
     return SdlBackend::create(o);
   }

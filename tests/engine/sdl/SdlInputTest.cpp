@@ -23,14 +23,7 @@ class SdlInput : public ::testing::Test {
   // A 108 x 192 frame (design 1080 x 1920 at scale 0.1) in a window `windowScale` its size.
   void recreate(float windowScale) {
     backend_.reset();
-    SdlBackendOptions o;
-    o.frame = {108, 192};
-    o.windowScale = windowScale;
-    o.virtualClock = true;
-    o.audio = false;
-    o.writableFolder = scratch_.path();
-    o.log = [](const std::string&) {};
-    backend_ = SdlBackend::create(o);
+    backend_ = SdlBackend::create(sdltest::quietOptions(scratch_.path(), windowScale));
     ASSERT_NE(backend_, nullptr);
     drainEvents();
     backend_->beginFrame(0.1f, 0.1f, {0, 0});
@@ -233,14 +226,8 @@ TEST_F(SdlInput, TheFrameFollowsAResizedWindow) {
 
 TEST(SdlClock, TheVirtualClockMovesByExactFrames) {
   sdltest::useHeadlessDrivers();
-  SdlBackendOptions o;
-  o.frame = {108, 192};
-  o.windowScale = 1;
-  o.virtualClock = true;
-  o.audio = false;
-  o.log = [](const std::string&) {};
   sdltest::ScratchFolder data("sdl-clock");
-  o.writableFolder = data.path();
+  SdlBackendOptions o = sdltest::quietOptions(data.path());
   auto b = SdlBackend::create(o);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->now(), 0.0);
@@ -251,12 +238,7 @@ TEST(SdlClock, TheVirtualClockMovesByExactFrames) {
 TEST(SdlClock, TheAutomaticCaptureSavesTheFrameDueAndThenQuits) {
   sdltest::useHeadlessDrivers();
   sdltest::ScratchFolder data("sdl-autocapture");
-  SdlBackendOptions o;
-  o.frame = {108, 192};
-  o.windowScale = 1;
-  o.virtualClock = true;
-  o.audio = false;
-  o.writableFolder = data.path();
+  SdlBackendOptions o = sdltest::quietOptions(data.path());
   o.autoCapture = SdlBackendOptions::AutoCapture{data / "shot.png", 0.05};
   auto b = SdlBackend::create(o);
   ASSERT_NE(b, nullptr);

@@ -22,6 +22,19 @@ inline void useHeadlessDrivers() {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
+// A 108 x 192 frame in a window `windowScale` its size, on the virtual clock, silent, logging
+// nowhere (a test that reads the log sets its own).
+inline SdlBackendOptions quietOptions(const std::filesystem::path& writable, float windowScale = 1) {
+  SdlBackendOptions o;
+  o.frame = {108, 192};
+  o.windowScale = windowScale;
+  o.virtualClock = true;
+  o.audio = false;
+  o.writableFolder = writable;
+  o.log = [](const std::string&) {};
+  return o;
+}
+
 // A fresh empty folder under the system's temporary folder, removed at destruction.
 class ScratchFolder {
  public:
