@@ -71,16 +71,12 @@ bool Menu::init() {
   return true;
 }
 
-void Menu::registerListener() {
-  Director* d = Director::getInstance();
-  if (d && listener_ && !listener_->isRegistered()) {
-    d->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
-  }
-}
-
 void Menu::onEnter() {
   Node::onEnter();
-  registerListener();  // again after a cleanup took the listener away
+  // Again after a cleanup took the listener away; the dispatcher ignores a registered one.
+  if (Director* d = Director::getInstance()) {
+    d->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+  }
 }
 
 void Menu::cleanup() {

@@ -56,8 +56,6 @@ class Menu : public Node {
   friend class Node;
 
  private:
-  void registerListener();
-
   Ptr<EventListenerTouchOneByOne> listener_;
   Ptr<MenuItem> selectedItem_;
   bool tracking_ = false;

@@ -43,16 +43,12 @@ bool ScrollView::initWithView(Size viewSize, const Ptr<Node>& container) {
   return true;
 }
 
-void ScrollView::registerListener() {
-  Director* d = Director::getInstance();
-  if (d && listener_ && !listener_->isRegistered()) {
-    d->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
-  }
-}
-
 void ScrollView::onEnter() {
   Node::onEnter();
-  registerListener();
+  // Again after a cleanup took the listener away; the dispatcher ignores a registered one.
+  if (Director* d = Director::getInstance()) {
+    d->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+  }
 }
 
 void ScrollView::cleanup() {

@@ -84,7 +84,6 @@ class ScrollView : public Node {
   Vec2 clampOffset(Vec2 offset) const;
   void startSlide(Vec2 target);
   void stopSlide();
-  void registerListener();
 
   Ptr<Node> container_;
   Ptr<EventListenerTouchOneByOne> listener_;
