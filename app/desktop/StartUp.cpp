@@ -46,6 +46,9 @@ bool& demoRequested() {
   return requested;
 }
 
+// Each of these names what the game opens with; a second would be ignored without a word.
+const std::string kOneStart = "--board, --demo and --level N each choose the start: give one";
+
 }  // namespace
 
 std::vector<ExtraOption> startUpOptions() {
@@ -56,16 +59,21 @@ std::vector<ExtraOption> startUpOptions() {
   return {
       {"--board", "", "open a sample board with one of each special card",
        [](std::string_view) {
+         if (demoRequested() || levelRequest().level != 0) return kOneStart;
          boardRequested() = true;
          return std::string();
        }},
       {"--demo", "", "show the engine's demo scene instead of the game",
        [](std::string_view) {
+         if (boardRequested() || levelRequest().level != 0) return kOneStart;
          demoRequested() = true;
          return std::string();
        }},
       {"--level", "N", "open level N (1 to 160) at once (default: level 1)",
-       [](std::string_view v) { return levellauncher::parseLevel(v, levelRequest()); }},
+       [](std::string_view v) {
+         if (boardRequested() || demoRequested()) return kOneStart;
+         return levellauncher::parseLevel(v, levelRequest());
+       }},
       {"--hint", "MODE", "with --level: hint arrows for 3 moves (2), all moves (3), one (1)",
        [](std::string_view v) { return levellauncher::parseHint(v, levelRequest()); }, "--level"},
   };
