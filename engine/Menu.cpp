@@ -91,7 +91,10 @@ MenuItem* Menu::getItemForTouch(const Touch* touch) const {
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     auto* item = dynamic_cast<MenuItem*>(it->get());
     if (!item || !item->isVisible() || !item->isEnabled()) continue;
-    const Vec2 local = item->convertToNodeSpace(touch->getLocation());
+    // An item scaled to nothing (popping in from 0) covers no point of the screen.
+    const Affine world = item->getNodeToWorldTransform();
+    if (!world.isInvertible()) continue;
+    const Vec2 local = world.inverse().apply(touch->getLocation());
     const Size s = item->getContentSize();
     if (Rect(0, 0, s.width, s.height).containsPoint(local)) return item;
   }

@@ -92,6 +92,8 @@ struct Affine {
     return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
+  // False for a transform that flattens everything (a node or an ancestor scaled to 0).
+  constexpr bool isInvertible() const { return a * d - b * c != 0; }
   Affine inverse() const;
 };
 

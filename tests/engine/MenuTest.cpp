@@ -119,6 +119,15 @@ TEST_F(Menus, ARemovedAndReaddedMenuStillWorks) {
   EXPECT_EQ(activated, (std::vector<int>{1}));
 }
 
+TEST_F(Menus, AnItemScaledToNothingCannotBePressed) {
+  auto a = item(500, 500, 1);
+  a->setScale(0);
+  menu->addChild(a);
+  runner.tap({50, 50});  // where a flattened item would seem to lie if it had any size
+  runner.tap({500, 500});
+  EXPECT_TRUE(activated.empty());
+}
+
 TEST_F(Menus, AMenuRemovedWhilePressedWorksWhenReadded) {
   auto a = item(100, 100, 1);
   menu->addChild(a);
