@@ -21,7 +21,9 @@ bool insideScrollView(const Node* node) { return enclosingScrollView(node) != nu
 bool outsideEnclosingView(const Node* menu, Vec2 worldPoint) {
   const ScrollView* view = enclosingScrollView(menu);
   if (!view) return false;
-  const Vec2 local = view->convertToNodeSpace(worldPoint);
+  const Affine world = view->getNodeToWorldTransform();
+  if (!world.isInvertible()) return true;  // a view scaled to nothing shows nothing
+  const Vec2 local = world.inverse().apply(worldPoint);
   const Size s = view->getViewSize();
   return !Rect(0, 0, s.width, s.height).containsPoint(local);
 }

@@ -131,7 +131,9 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
 
 bool ScrollView::onTouchBegan(Touch* touch) {
   if (!touchEnabled_ || tracking_ || !isVisibleInTree()) return false;
-  const Vec2 local = convertToNodeSpace(touch->getLocation());
+  const Affine world = getNodeToWorldTransform();
+  if (!world.isInvertible()) return false;  // scaled to nothing: no window to touch
+  const Vec2 local = world.inverse().apply(touch->getLocation());
   if (!Rect(0, 0, viewSize_.width, viewSize_.height).containsPoint(local)) return false;
   stopSlide();
   tracking_ = true;

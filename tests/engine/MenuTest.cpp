@@ -230,6 +230,14 @@ TEST_F(MenuInScrollView, AViewRemovedMidDragScrollsWhenReadded) {
   EXPECT_EQ(view->getContentOffset(), before + Vec2(0, 40));
 }
 
+TEST_F(MenuInScrollView, AViewScaledToNothingIsNeitherScrolledNorPressed) {
+  view->setScale(0);
+  runner.stroke({50, 50}, {50, 150}, 4);  // inside the view's size, from the world origin
+  EXPECT_EQ(view->getContentOffset(), Vec2(0, -800));
+  EXPECT_FALSE(view->isDragging());
+  EXPECT_TRUE(activated.empty());
+}
+
 TEST_F(MenuInScrollView, SlowStartsScrollByTheWholeMove) {
   runner.touchDown({300, 300});
   runner.touchMove({300, 304});  // under the threshold: nothing moves yet
