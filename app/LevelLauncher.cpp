@@ -5,6 +5,7 @@
 #include "app/LevelHud.h"
 #include "app/MainScene.h"
 #include "engine/actions/Actions.h"
+#include "levels/ScreenValue.h"
 #include "levels/table/LevelTable.h"
 
 namespace levellauncher {
@@ -43,7 +44,7 @@ std::string parseHint(std::string_view value, Request& request) {
 void open(MainScene& scene, const Request& request) {
   const levels::LevelRecord* record = levels::findLevel(request.level);
   if (record == nullptr) return;
-  scene.flow.screen = 99;
+  scene.flow.screen = screenvalue::kInLevel;
   scene.board.level = request.level;
   scene.board.step = 0;
   scene.calllevel(request.level);

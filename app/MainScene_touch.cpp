@@ -4,6 +4,7 @@
 
 #include "app/MainScene.h"
 #include "engine/Touch.h"
+#include "levels/ScreenValue.h"
 #include "shell/SoundGate.h"
 
 namespace {
@@ -34,8 +35,6 @@ bool guidedSwipeAllowed(int level, int step, int direction) {
   }
 }
 
-bool inLevelGrid(int screen) { return screen >= 1 && screen <= 4; }
-
 }  // namespace
 
 bool MainScene::onTouchBegan(qe::Touch* t, qe::Event* /*event*/) {
@@ -56,16 +55,16 @@ void MainScene::onTouchEnded(qe::Touch* t, qe::Event* /*event*/) {
   if (direction == 0) return;
   const bool pagesFree = !flow.overlay && !flow.closingGuard;
 
-  if (direction == 1 && inLevelGrid(flow.screen) && pagesFree) {
+  if (direction == 1 && screenvalue::isLevelGrid(flow.screen) && pagesFree) {
     closestage();
     soundgate::playEffect("popout.mp3");
   }
 
   swipeBoard(direction);
 
-  if (direction == 3 && inLevelGrid(flow.screen) && !flow.overlay) callright();
+  if (direction == 3 && screenvalue::isLevelGrid(flow.screen) && !flow.overlay) callright();
   if (direction == 4 && pagesFree) {
-    if (inLevelGrid(flow.screen)) {
+    if (screenvalue::isLevelGrid(flow.screen)) {
       callleft();
     } else if (flow.screen == 5) {
       closestage();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Tags.h"
 #include "board/CardLook.h"
 #include "board/Random.h"
 #include "board/rules/History.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kWobbleTag = 7101;
-constexpr int kTurnTag = 7102;
 constexpr qe::Color3B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB};
 
 int gridSideFromSettings() {
@@ -293,12 +292,12 @@ void CardSprite::turnBy(int quarterTurns) {
   // Turning to an angle kept by count (not by a relative turn) lets an undo that comes while
   // the previous turn is still running end at the right angle.
   gearTurns_ += quarterTurns;
-  cardLayer_->stopAllActionsByTag(kTurnTag);
-  countdownImage_->stopAllActionsByTag(kTurnTag);
+  cardLayer_->stopAllActionsByTag(tags::kCardTurn);
+  countdownImage_->stopAllActionsByTag(tags::kCardTurn);
   auto turn = [](float degrees) {
     qe::Ptr<qe::Action> a = qe::Sequence::create(qe::DelayTime::create(0.15f),
                                                  qe::RotateTo::create(0.2f, degrees));
-    a->setTag(kTurnTag);
+    a->setTag(tags::kCardTurn);
     return a;
   };
   cardLayer_->runAction(turn(90.0f * static_cast<float>(gearTurns_)));
@@ -363,7 +362,7 @@ void CardSprite::showFace(const rules::Card& c) {
 // --- Wobble ---
 
 void CardSprite::shake() {
-  const bool running = cardLayer_->getActionByTag(kWobbleTag) != nullptr;
+  const bool running = cardLayer_->getActionByTag(tags::kCardWobble) != nullptr;
   shaking_ = true;
   if (!running) startshake(static_cast<int>(randomUint32() % wobble::kVariants));
 }
@@ -373,7 +372,7 @@ void CardSprite::startshake(int k) {
   std::vector<qe::Ptr<qe::Action>> steps = wobble::cycleSteps(k);
   steps.push_back(qe::CallFunc::create([this, k] { startshake(k); }));
   qe::Ptr<qe::Action> cycle = qe::Sequence::create(std::move(steps));
-  cycle->setTag(kWobbleTag);
+  cycle->setTag(tags::kCardWobble);
   cardLayer_->runAction(cycle);
 }
 

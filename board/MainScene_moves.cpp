@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "app/MainScene.h"
+#include "app/Tags.h"
 #include "board/CardSprite.h"
 #include "board/rules/Swipe.h"
 #include "engine/actions/Actions.h"
@@ -17,7 +18,6 @@ constexpr float kPopTime = 0.1f;
 constexpr float kDeleteShrinkTime = 0.2f;
 constexpr float kTrashDelay = 0.3f;
 constexpr int kDeletedCopyZ = 14;
-constexpr int kMovingTag = 7201;
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -132,10 +132,10 @@ bool MainScene::performMove(int direction) {
   }
 
   board.moving = true;
-  stopAllActionsByTag(kMovingTag);
+  stopAllActionsByTag(tags::kMoving);
   qe::Ptr<qe::Action> unblock = qe::Sequence::create(
       qe::DelayTime::create(kMoveTime), qe::CallFunc::create([this] { board.moving = false; }));
-  unblock->setTag(kMovingTag);
+  unblock->setTag(tags::kMoving);
   runAction(unblock);
   return true;
 }

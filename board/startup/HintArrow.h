@@ -8,7 +8,6 @@
 
 namespace hintarrow {
 
-inline constexpr int kTag = 99;
 inline constexpr int kZOrder = 10;
 inline constexpr float kPause = 0.5f;   // before and after each travel
 inline constexpr float kTravel = 0.6f;  // one travel by `movement`

@@ -1,12 +1,13 @@
 // Hint arrows: one big arrow (tag 99) showing the next swipe of the level's stored solution.
 
 #include "app/MainScene.h"
+#include "app/Tags.h"
 #include "board/startup/HintArrow.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
 
 void MainScene::checkhint() {
-  removeChildByTag(hintarrow::kTag);
+  removeChildByTag(tags::kHintArrow);
   if (!hint.display) return;
   switch (hint.mode) {
     case 1:  // the bought hint draws its own first arrow
@@ -33,7 +34,7 @@ void MainScene::checkhint() {
   arrow->runAction(qe::RepeatForever::create(qe::Sequence::create(
       qe::DelayTime::create(hintarrow::kPause), qe::MoveBy::create(hintarrow::kTravel, look->movement),
       qe::DelayTime::create(hintarrow::kPause), qe::Place::create(start))));
-  addChild(arrow, hintarrow::kZOrder, hintarrow::kTag);
+  addChild(arrow, hintarrow::kZOrder, tags::kHintArrow);
 }
 
 int MainScene::hintdirection(int level, int step) const {

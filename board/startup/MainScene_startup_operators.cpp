@@ -2,6 +2,7 @@
 // operators of their swipe directions. Also the icons' places and pop-in when a board shows.
 
 #include "app/MainScene.h"
+#include "app/Tags.h"
 #include "board/CardSprite.h"
 #include "board/Random.h"
 #include "board/startup/StartupSupport.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int kIconWobbleTag = 7201;
-constexpr int kWobbleStartTag = 7202;
-constexpr int kIconFlightTag = 7203;  // an icon on its way home or to its partner's place
 constexpr float kPopInGrow = 0.2f;
 constexpr float kPopInSettle = 0.1f;
 
@@ -36,7 +34,7 @@ qe::Vec2 MainScene::operatorhome(int icon) const {
 }
 
 void MainScene::resetcalnum() {
-  stopActionByTag(kWobbleStartTag);
+  stopActionByTag(tags::kIconWobbleStart);
   board.operators = {1, 2, 3, 4};
   startup.operatorWobble = false;
   for (auto& listener : startupTouch.iconListeners) startup::dropListener(listener);
@@ -44,8 +42,8 @@ void MainScene::resetcalnum() {
     qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
     if (icon == nullptr) continue;
     // A flight of the last board's exchange would otherwise land here and open this one.
-    icon->stopActionByTag(kIconWobbleTag);
-    icon->stopActionByTag(kIconFlightTag);
+    icon->stopActionByTag(tags::kIconWobble);
+    icon->stopActionByTag(tags::kIconFlight);
     icon->setRotation(0);
     icon->setOpacity(255);
     icon->setPosition(operatorhome(i));
@@ -82,7 +80,7 @@ void MainScene::setcalmode() {
           if (icon) startshake(icon.get(), static_cast<int>(randomUint32() % wobble::kVariants));
         }
       }));
-  start->setTag(kWobbleStartTag);  // a board laid out meanwhile drops it (resetcalnum)
+  start->setTag(tags::kIconWobbleStart);  // a board laid out meanwhile drops it (resetcalnum)
   runAction(start);
   for (int i = 0; i < 4; ++i) {
     qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
@@ -112,7 +110,7 @@ void MainScene::startshake(qe::Node* node, int k) {
   std::vector<qe::Ptr<qe::Action>> steps = wobble::cycleSteps(k);
   steps.push_back(qe::CallFunc::create([this, node, k] { startshake(node, k); }));
   auto cycle = qe::Sequence::create(std::move(steps));
-  cycle->setTag(kIconWobbleTag);
+  cycle->setTag(tags::kIconWobble);
   node->runAction(cycle);
 }
 
@@ -141,7 +139,7 @@ void MainScene::checkcal(qe::Sprite* icon) {
         if (startup::pending(startupTouch.iconListeners[0])) icon->setLocalZOrder(startupTouch.iconZ);
         for (const auto& listener : startupTouch.iconListeners) startup::pauseListener(listener, false);
       }));
-  home->setTag(kIconFlightTag);
+  home->setTag(tags::kIconFlight);
   icon->runAction(home);
 }
 
@@ -156,14 +154,14 @@ void MainScene::exchangeicons(int dragged, int partner) {
   qe::Sprite* first = startupTouch.icons[static_cast<std::size_t>(dragged)].get();
   qe::Sprite* second = startupTouch.icons[static_cast<std::size_t>(partner)].get();
   if (first != nullptr) {
-    first->stopActionByTag(kIconFlightTag);  // a missed drop's way home, cut short by the hint
+    first->stopActionByTag(tags::kIconFlight);  // a missed drop's way home, cut short by the hint
     first->setLocalZOrder(startup::kLiftedZ);
     qe::Ptr<qe::Action> fly = qe::MoveTo::create(startup::kExchangeTime, operatorhome(partner));
-    fly->setTag(kIconFlightTag);
+    fly->setTag(tags::kIconFlight);
     first->runAction(fly);
   }
   if (second != nullptr) {
-    second->stopActionByTag(kIconFlightTag);
+    second->stopActionByTag(tags::kIconFlight);
     second->setLocalZOrder(startup::kLiftedZ);
     qe::Ptr<qe::Action> fly = qe::Sequence::create(
         qe::MoveTo::create(startup::kExchangeTime, operatorhome(dragged)),
@@ -172,7 +170,7 @@ void MainScene::exchangeicons(int dragged, int partner) {
           settleicons(dragged, partner);
           finishstartup();
         }));
-    fly->setTag(kIconFlightTag);
+    fly->setTag(tags::kIconFlight);
     second->runAction(fly);
   }
 
@@ -189,7 +187,7 @@ void MainScene::settleicons(int dragged, int partner) {
   for (int i = 0; i < 4; ++i) {
     qe::Sprite* icon = startupTouch.icons[static_cast<std::size_t>(i)].get();
     if (icon == nullptr) continue;
-    icon->stopActionByTag(kIconWobbleTag);
+    icon->stopActionByTag(tags::kIconWobble);
     icon->setRotation(0);
     icon->setLocalZOrder(startupTouch.iconZ);
     const int place = i == dragged ? partner : i == partner ? dragged : i;

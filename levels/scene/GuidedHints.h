@@ -4,7 +4,6 @@
 namespace guidedhints {
 
 inline constexpr int kDone = 999;         // stored under "FIRSTYINDAO<level>" once shown
-inline constexpr int kActionTag = 0x6a1d; // the pending guide step on the scene
 
 struct Guide {
   float delay;           // seconds after the board is built

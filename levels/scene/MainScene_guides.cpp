@@ -2,17 +2,17 @@
 // moment after the board appears, once per player.
 
 #include "app/MainScene.h"
+#include "app/Tags.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
+#include "levels/ScreenValue.h"
 #include "levels/scene/GuidedHints.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
 
 namespace {
-
-constexpr int kInLevel = 99;  // the screen value while a level is shown
 
 qe::SettingsStore* store() { return qe::Director::getInstance()->getSettingsStore(); }
 
@@ -20,7 +20,7 @@ qe::SettingsStore* store() { return qe::Director::getInstance()->getSettingsStor
 
 void MainScene::scheduleguides(int level) {
   // A guide still waiting for an earlier board must not fire on this one.
-  stopActionByTag(guidedhints::kActionTag);
+  stopActionByTag(tags::kGuideStep);
 
   const guidedhints::Guide* guide = guidedhints::guideOf(level);
   if (guide == nullptr) return;
@@ -36,12 +36,12 @@ void MainScene::scheduleguides(int level) {
                                    qe::CallFunc::create([this, level, key] {
                                      // The player may have left the level meanwhile, or won
                                      // it unguided: then it stays to be shown another time.
-                                     if (board.level != level || flow.screen != kInLevel) return;
+                                     if (board.level != level || flow.screen != screenvalue::kInLevel) return;
                                      if (!inplay()) return;
                                      runguide(level);
                                      settings::setEncipheredInt(store(), key, guidedhints::kDone);
                                    }));
-  step->setTag(guidedhints::kActionTag);
+  step->setTag(tags::kGuideStep);
   runAction(step);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "shell/SoundGate.h"
 #include "shell/host/HostBridge.h"
+#include "shell/host/HostStatus.h"
 
 namespace {
 // The music comes back at this volume once a full-screen ad is gone.
@@ -27,22 +28,20 @@ void MainScene::listenToHost() {
 }
 
 void MainScene::getstatus(int status) {
-  switch (status) {
-    case 1:  // a rewarded video has played: pay what it was for
+  switch (static_cast<HostStatus>(status)) {
+    case HostStatus::VideoPlayed:  // pay what the video was for
       restoreMusic();
       callreward(getrewardnumber());
       break;
-    case 2:  // an ad has closed
+    case HostStatus::AdClosed:
       restoreMusic();
       break;
-    case 3:  // an ad has closed; the time-mode results were waiting for it
+    case HostStatus::ResultAdClosed:  // the time-mode results were waiting for it
       restoreMusic();
       if (timeMode.resultPending) {
         timeMode.resultPending = false;
         showtimewin();
       }
-      break;
-    default:
       break;
   }
 }

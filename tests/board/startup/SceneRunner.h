@@ -16,6 +16,7 @@
 #include "engine/store/MemoryMedium.h"
 #include "engine/store/SettingsStore.h"
 #include "host/FakeHost.h"
+#include "levels/ScreenValue.h"
 #include "shell/host/HostBridge.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
@@ -40,7 +41,7 @@ class SceneRunner {
 
   // A level as the level flow starts it: the board built, hidden, saved as step 0 and shown.
   void startLevel(int level) {
-    scene->flow.screen = 99;
+    scene->flow.screen = screenvalue::kInLevel;
     scene->board.level = level;
     scene->board.step = 0;
     scene->calllevel(level);

@@ -202,7 +202,7 @@ TEST_F(StartupModes, TheNineChoicesAppearOneAfterAnother) {
 
 TEST_F(StartupModes, OperatorIconsPopInAndStartWobblingHalfASecondAfterTheBoardIsBuilt) {
   s.scene->board.level = 121;
-  s.scene->flow.screen = 99;
+  s.scene->flow.screen = screenvalue::kInLevel;
   const double t0 = s.runner.now();
   s.scene->calllevel(121);
   s.scene->savea(0);

@@ -90,7 +90,7 @@ class GuidedHints : public ::testing::Test {
   // As the level flow starts a level: built, saved as step 0 and shown (open to swipes).
   void build(int level) {
     s.scene->board.level = level;
-    s.scene->flow.screen = 99;
+    s.scene->flow.screen = screenvalue::kInLevel;
     s.scene->board.step = 0;
     s.scene->calllevel(level);
     s.scene->hidearr();
@@ -168,7 +168,7 @@ TEST_F(GuidedHints, AGuideDoesNotFireAfterTheLevelWasLeft) {
     build(4);
     s.runner.runUntil(t0 + 1.0);
     if (toMenu) {
-      s.scene->flow.screen = 0;  // home
+      s.scene->flow.screen = screenvalue::kTitle;  // home
     } else {
       s.scene->board.level = 5;  // on to another level
     }
