@@ -11,18 +11,10 @@
 #include "levels/table/LevelTable.h"
 #include "levels/table/StartupActions.h"
 #include "tools/qarnel-tool/Commands.h"
+#include "tools/qarnel-tool/JsonOut.h"
 
 namespace qtool {
 namespace {
-
-std::string jsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
 
 void printLine(std::ostream& out, int swipe, bool moved, bool won, int step,
                const rules::Board& board) {

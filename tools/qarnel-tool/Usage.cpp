@@ -19,7 +19,11 @@ void printUsage(std::ostream& out) {
          "      its last swipe\n"
          "  qarnel-tool solve LEVEL [--max-depth N]\n"
          "  qarnel-tool solve --all [--max-depth N]\n"
-         "      shortest winning swipe sequences after the start-up action (default depth 16)\n";
+         "      shortest winning swipe sequences after the start-up action (default depth 16)\n"
+         "  qarnel-tool settings DATA_DIR [--set KEY=VALUE ...]\n"
+         "      the saved settings of the game's data folder as one JSON object, every value\n"
+         "      as the game reads it (coins in units of 10 coins, as \"HINTSS\" counts them);\n"
+         "      --set writes values as the game does; a damaged file is shown, never changed\n";
 }
 
 int usageError(std::ostream& err, std::string_view message) {
