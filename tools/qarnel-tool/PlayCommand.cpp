@@ -11,7 +11,7 @@
 #include "levels/table/LevelTable.h"
 #include "levels/table/StartupActions.h"
 #include "tools/qarnel-tool/Commands.h"
-#include "tools/qarnel-tool/JsonOut.h"
+#include "shell/settings/SettingsJson.h"
 
 namespace qtool {
 namespace {
@@ -21,9 +21,9 @@ void printLine(std::ostream& out, int swipe, bool moved, bool won, int step,
   const auto rows = levels::formatRows(board);
   out << "{\"swipe\": " << swipe << ", \"moved\": " << (moved ? "true" : "false")
       << ", \"won\": " << (won ? "true" : "false") << ", \"step\": " << step
-      << ", \"rows\": [" << jsonString(rows[0]) << ", " << jsonString(rows[1]) << ", "
-      << jsonString(rows[2]) << "], \"extras\": " << jsonString(levels::formatExtras(board))
-      << ", \"ops\": " << jsonString(levels::formatOperators(board)) << "}\n";
+      << ", \"rows\": [" << settings::jsonString(rows[0]) << ", " << settings::jsonString(rows[1]) << ", "
+      << settings::jsonString(rows[2]) << "], \"extras\": " << settings::jsonString(levels::formatExtras(board))
+      << ", \"ops\": " << settings::jsonString(levels::formatOperators(board)) << "}\n";
 }
 
 // Checks that MOVES holds only direction digits.

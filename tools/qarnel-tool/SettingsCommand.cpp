@@ -2,7 +2,6 @@
 // the game writes them.
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,13 +12,10 @@
 #include "engine/store/SettingsFormat.h"
 #include "engine/store/SettingsStore.h"
 #include "levels/table/TextFields.h"
-#include "shell/settings/DecimalText.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/KeyCatalog.h"
-#include "shell/settings/SettingsCipher.h"
-#include "shell/settings/SettingsKey.h"
+#include "shell/settings/SettingsJson.h"
 #include "tools/qarnel-tool/Commands.h"
-#include "tools/qarnel-tool/JsonOut.h"
 
 namespace qtool {
 namespace {
@@ -27,41 +23,8 @@ namespace {
 using settings::KeyInfo;
 using settings::KeyStore;
 
-// One saved entry under its plain name, its value as JSON.
-using Decoded = std::map<std::string, std::string>;
-
-std::string decodeValue(const std::string& name, const qe::SettingValue& value) {
-  if (const bool* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
-  if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
-  // Every string entry is enciphered: its text is deciphered, and a number read as the game
-  // reads it (leading digits, then the counter's code).
-  const std::string text = settings::transformText(std::get<std::string>(value),
-                                                   settings::settingsKey());
-  const std::optional<KeyInfo> info = settings::describeKey(name);
-  if (!info || info->store != KeyStore::EncipheredInt) return jsonString(text);
-  const int saved = settings::leadingDecimal(text);
-  return std::to_string(info->code ? info->code->decode(saved) : saved);
-}
-
-Decoded decodeAll(const qe::SettingEntries& entries) {
-  Decoded out;
-  for (const auto& [storedName, value] : entries) {
-    const bool enciphered = std::holds_alternative<std::string>(value);
-    const std::string name =
-        enciphered ? settings::transformText(storedName, settings::settingsKey()) : storedName;
-    out[name] = decodeValue(name, value);
-  }
-  return out;
-}
-
-void printJson(std::ostream& out, const Decoded& decoded) {
-  out << "{";
-  const char* separator = "";
-  for (const auto& [name, json] : decoded) {
-    out << separator << jsonString(name) << ": " << json;
-    separator = ", ";
-  }
-  out << "}\n";
+void printJson(std::ostream& out, const qe::SettingEntries& entries) {
+  out << settings::settingsJson(entries) << "\n";
 }
 
 struct Change {
@@ -149,13 +112,13 @@ int runSettings(Args args, std::ostream& out, std::ostream& err) {
   const qe::DecodedSettings decoded = qe::decodeSettings(read.bytes);
   if (read.status == qe::ReadStatus::Ok && decoded.damaged) {
     // Shown as far as it can be read; changing it is the game's business, which keeps a copy.
-    printJson(out, decodeAll(decoded.entries));
+    printJson(out, decoded.entries);
     err << "qarnel-tool: " << file.string() << " is damaged: " << decoded.entries.size()
         << " entries could be read; the file was left as it is\n";
     return kExitFailed;
   }
   if (changes.empty()) {
-    printJson(out, decodeAll(decoded.entries));
+    printJson(out, decoded.entries);
     return kExitOk;
   }
 
@@ -166,7 +129,7 @@ int runSettings(Args args, std::ostream& out, std::ostream& err) {
     return kExitFailed;
   }
   const qe::ReadResult written = medium.readAll();
-  printJson(out, decodeAll(qe::decodeSettings(written.bytes).entries));
+  printJson(out, qe::decodeSettings(written.bytes).entries);
   return kExitOk;
 }
 
