@@ -166,6 +166,7 @@ void AdScreens::addCloseButton(qe::Node& sheet, int status, bool visible) {
 void AdScreens::close(int status) {
   if (auto sheet = fullScreen_.lock()) sheet->removeFromParent();
   fullScreen_.reset();
+  finishVideo_ = nullptr;
   out_ << "host: the ad was closed; reporting getstatus " << status << '\n';
   if (closed_) closed_(status);
 }
@@ -228,6 +229,12 @@ bool AdScreens::showVideo(int playedStatus, int skippedStatus) {
     close->setVisible(true);
     skipNode->setVisible(false);
   };
+  finishVideo_ = [finish, sheet = std::weak_ptr<qe::Node>(sheet)] {
+    if (auto shown = sheet.lock()) {
+      shown->unschedule("ad.tick");
+      finish();
+    }
+  };
   if (seconds <= 0) {
     finish();
     return true;
@@ -243,6 +250,25 @@ bool AdScreens::showVideo(int playedStatus, int skippedStatus) {
         }
       },
       "ad.tick", 1.0f, static_cast<unsigned>(seconds - 1), 1.0f);
+  return true;
+}
+
+bool AdScreens::finishVideo() {
+  if (!finishVideo_) return false;
+  finishVideo_();
+  return pressButton(kCloseName);
+}
+
+bool AdScreens::pressClose() { return pressButton(kCloseName); }
+
+bool AdScreens::pressSkip() { return pressButton(kSkipName); }
+
+bool AdScreens::pressButton(const char* name) {
+  const auto sheet = fullScreen_.lock();
+  qe::Node* menu = sheet ? sheet->getChildByName("ad.menu") : nullptr;
+  auto* button = menu ? dynamic_cast<qe::MenuItem*>(menu->getChildByName(name)) : nullptr;
+  if (!button || !button->isVisible()) return false;
+  button->activate();
   return true;
 }
 

@@ -59,7 +59,16 @@ class AdScreens {
   bool showVideo(int playedStatus, int skippedStatus);
   bool isFullScreenShown() const;
 
+  // What a player does to the ad on screen (scripted play): the video plays to its end and is
+  // closed, the close button is pressed, the video's skip button is pressed. Each returns
+  // false, changing nothing, when no ad on screen has that button.
+  bool finishVideo();
+  bool pressClose();
+  bool pressSkip();
+
  private:
+  bool pressButton(const char* name);
+
   qe::Ptr<qe::Node> makeFullScreen(const std::string& title, const std::string& body);
   void addCloseButton(qe::Node& sheet, int status, bool visible);
   void close(int status);
@@ -69,6 +78,7 @@ class AdScreens {
   std::ostream& out_;
   std::weak_ptr<qe::Node> banner_;
   std::weak_ptr<qe::Node> fullScreen_;
+  std::function<void()> finishVideo_;  // ends the video on screen at once; empty when none
 };
 
 }  // namespace host

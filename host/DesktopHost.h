@@ -43,6 +43,12 @@ class DesktopHost : public Activity {
                                       const std::vector<HostArg>& args) override;
 
   const DesktopHostOptions& options() const { return options_; }
+  // The player's hand on the simulated ad on screen (scripted play); false when no ad on
+  // screen has that button.
+  bool finishVideo() { return ads_.finishVideo(); }
+  bool pressAdClose() { return ads_.pressClose(); }
+  bool pressAdSkip() { return ads_.pressSkip(); }
+
   // The folder analytics and shares go to (empty when there is none yet).
   std::filesystem::path dataFolder() const;
 

@@ -92,7 +92,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args,
       if (e.name == name) extra = &e;
     }
     const bool known = extra || name == "--frame" || name == "--lang" || name == "--data-dir" ||
-                       name == "--assets" || name == "--screenshot" || name == "--at";
+                       name == "--assets" || name == "--screenshot" || name == "--at" ||
+                       name == "--script" || name == "--seed";
     if (!known) return fail("unknown option '" + args[i] + "'");
     if (extra) extrasGiven.push_back(extra);
     if (extra && extra->valueName.empty()) {
@@ -127,9 +128,22 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args,
       if (!seconds) return fail("--at wants a number of seconds (0 or more), not '" + *v + "'");
       o.screenshotAt = *seconds;
       atGiven = true;
+    } else if (name == "--script") {
+      if (v->empty()) return fail("--script needs a file name, or - for standard input");
+      o.script = *v;
+    } else if (name == "--seed") {
+      std::uint32_t seed = 0;
+      const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+      if (v->empty() || ec != std::errc() || end != v->data() + v->size()) {
+        return fail("--seed wants a whole number from 0 to 4294967295, not '" + *v + "'");
+      }
+      o.seed = seed;
     }
   }
   if (atGiven && !o.screenshot) return fail("--at only goes with --screenshot FILE");
+  if (o.script && o.screenshot) {
+    return fail("--script and --screenshot each run offscreen: give one (a script takes shots)");
+  }
   for (const ExtraOption* given : extrasGiven) {
     if (given->needs.empty()) continue;
     const ExtraOption* needed = nullptr;
@@ -159,7 +173,13 @@ std::string usageText(std::span<const ExtraOption> extras) {
        "  --assets DIR         folder of the game's images, sounds and fonts\n"
        "  --mute               no sound\n"
        "  --screenshot FILE    run offscreen and save the screen as a PNG, then exit\n"
-       "  --at SECONDS         game time of the screenshot, in 1/60 s frames (default 0)\n";
+       "  --at SECONDS         game time of the screenshot, in 1/60 s frames (default 0)\n"
+       "  --script FILE        play the actions in FILE (- reads standard input) offscreen on\n"
+       "                       the game's clock, then exit; one a line: wait S, tap X Y,\n"
+       "                       drag X1 Y1 X2 Y2 [S], swipe up|down|left|right, key NAME,\n"
+       "                       shot FILE, background, foreground, host video|close|skip,\n"
+       "                       settings (prints the saved keys as JSON), # comment\n"
+       "  --seed N             every random draw of the game from a fixed sequence\n";
   for (const ExtraOption& e : extras) {
     // Help in a column of its own; a long option name puts it on the next line.
     std::string head = e.name + (e.valueName.empty() ? "" : " " + e.valueName);

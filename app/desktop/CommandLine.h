@@ -1,6 +1,7 @@
 #pragma once
 // The `qarnel` command's options, parsed apart from main() so every case can be tested.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,6 +22,10 @@ struct DesktopOptions {
   // --screenshot FILE --at SECONDS: offscreen, virtual clock, one PNG, then exit.
   std::optional<std::filesystem::path> screenshot;
   double screenshotAt = 0;
+  // --script FILE ("-": standard input): play the script's actions offscreen, then exit.
+  std::optional<std::string> script;
+  // --seed N: every random draw of the game from a fixed sequence.
+  std::optional<std::uint32_t> seed;
 };
 
 // An option another part of the program adds (the game's --board, --level N, --hint 1|2|3).

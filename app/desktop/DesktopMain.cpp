@@ -2,16 +2,24 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <ostream>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "app/Version.h"
 #include "app/desktop/AssetFolders.h"
 #include "app/desktop/CommandLine.h"
 #include "app/desktop/HostFlags.h"
 #include "app/desktop/StartUp.h"
+#include "app/desktop/script/Script.h"
+#include "app/desktop/script/ScriptDriver.h"
+#include "board/Random.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/sdl/SdlBackend.h"
 #include "host/DesktopHost.h"
 #include "shell/host/HostBridge.h"
+#include "shell/settings/SettingsJson.h"
 
 namespace qarnel::desktop {
 namespace {
@@ -20,12 +28,13 @@ qe::SdlBackendOptions backendOptions(const DesktopOptions& o, std::ostream& err)
   qe::SdlBackendOptions b;
   b.frame = qe::Size(static_cast<float>(o.frameWidth), static_cast<float>(o.frameHeight));
   b.title = "Qarnel";
-  b.audio = !o.mute && !o.screenshot;
+  const bool offscreen = o.screenshot || o.script;
+  b.audio = !o.mute && !offscreen;
   b.resourceFolders = o.assetDir.empty() ? defaultAssetFolders()
                                          : std::vector<std::filesystem::path>{o.assetDir};
   b.writableFolder = o.dataDir;
   b.log = [&err](const std::string& message) { err << "qarnel: " << message << std::endl; };
-  if (o.screenshot) {
+  if (offscreen) {
     // No window on screen, the whole frame at full size, time in exact 1/60 s steps.
 #if defined(__SANITIZE_ADDRESS__)
     // Mesa's EGL (behind the offscreen driver) still holds memory when it is unloaded at exit,
@@ -37,10 +46,42 @@ qe::SdlBackendOptions backendOptions(const DesktopOptions& o, std::ostream& err)
 #endif
     b.windowScale = 1;
     b.virtualClock = true;
+  }
+  if (o.screenshot) {
     b.autoCapture = qe::SdlBackendOptions::AutoCapture{std::filesystem::absolute(*o.screenshot),
                                                        o.screenshotAt};
   }
   return b;
+}
+
+// The script's text: the file named, or standard input for "-".
+std::optional<std::string> readScript(const std::string& name, std::istream& in) {
+  std::ostringstream text;
+  if (name == "-") {
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::ifstream file(name, std::ios::binary);
+  if (!file) return std::nullopt;
+  text << file.rdbuf();
+  return text.str();
+}
+
+script::ScriptHooks scriptHooks(host::DesktopHost& desktopHost, std::ostream& out) {
+  script::ScriptHooks hooks;
+  hooks.host = [&desktopHost](script::HostAction action) {
+    switch (action) {
+      case script::HostAction::Video: return desktopHost.finishVideo();
+      case script::HostAction::Close: return desktopHost.pressAdClose();
+      case script::HostAction::Skip: return desktopHost.pressAdSkip();
+    }
+    return false;
+  };
+  hooks.printSettings = [&out] {
+    const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
+    out << settings::settingsJson(store ? store->entries() : qe::SettingEntries{}) << std::endl;
+  };
+  return hooks;
 }
 
 }  // namespace
@@ -71,19 +112,37 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
         << "'\nTry 'qarnel --help'.\n";
     return kUsageExitCode;
   }
+  std::vector<script::Command> commands;
+  if (options.script) {
+    const std::optional<std::string> text = readScript(*options.script, std::cin);
+    if (!text) {
+      err << "qarnel: cannot read the script '" << *options.script << "'\n";
+      return kUsageExitCode;
+    }
+    script::ParsedScript playable = script::parseScript(*text);
+    if (!playable.error.empty()) {
+      err << "qarnel: " << *options.script << ": " << playable.error << "\n";
+      return kUsageExitCode;
+    }
+    commands = std::move(playable.commands);
+  }
+  if (options.seed) seedRandom(*options.seed);
+
   std::unique_ptr<qe::SdlBackend> backend = qe::SdlBackend::create(backendOptions(options, err));
   if (!backend) return 1;
-  if (!options.screenshot) {
+  if (!options.screenshot && !options.script) {
     const qe::Size window = backend->windowPixelSize();
     err << "qarnel: " << options.frameWidth << "x" << options.frameHeight << " frame in a "
         << window.width << "x" << window.height << " window (" << backend->rendererName()
         << (backend->audioAvailable() ? "" : ", no sound") << ")" << std::endl;
   }
 
-  qe::Director::reset(*backend);
   // The stand-in for the phone's host activity: language, ads, analytics, shares.
   applyCommandOptions(options, hostOptions);
   host::DesktopHost desktopHost(hostOptions, out);
+  std::optional<script::ScriptDriver> driver;
+  if (options.script) driver.emplace(*backend, std::move(commands), scriptHooks(desktopHost, out));
+  qe::Director::reset(driver ? static_cast<qe::Backend&>(*driver) : *backend);
   hostbridge::setHost(&desktopHost);
   std::unique_ptr<qe::Application> app = makeApplication(options);
   int code = qe::Director::getInstance()->run(*app);
@@ -91,6 +150,10 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
   app.reset();
   hostbridge::setHost(nullptr);
 
+  if (driver && !driver->failure().empty()) {
+    err << "qarnel: " << *options.script << ": " << driver->failure() << "\n";
+    code = 1;
+  }
   if (options.screenshot && code == 0) {
     const auto result = backend->autoCaptureResult();
     if (!result) {

@@ -48,6 +48,8 @@ class SettingsStore {
   void setString(std::string_view key, std::string_view value);
 
   bool has(std::string_view key) const;
+  // Every entry as it is now (stored names and values, enciphered ones included).
+  const SettingEntries& entries() const { return entries_; }
 
   // Writes every entry to the medium in one step. On failure returns false; the entries in
   // memory stay as they are and the next flush tries again.

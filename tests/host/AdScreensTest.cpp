@@ -137,6 +137,42 @@ TEST_F(AdScreensTest, SkippingTheVideoReportsAClosedAdAndNoReward) {
   EXPECT_FALSE(onScreen(AdScreens::kFullScreenName));
 }
 
+// Scripted play's hand on the ad: each action applies only to an ad that has that button.
+TEST_F(AdScreensTest, AScriptFinishesClosesOrSkipsOnlyTheAdThatHasThatButton) {
+  EXPECT_FALSE(host.finishVideo());
+  EXPECT_FALSE(host.pressAdClose());
+  EXPECT_FALSE(host.pressAdSkip());
+
+  hostbridge::showreward();
+  at(1.5);
+  EXPECT_FALSE(host.pressAdClose());  // still playing: no close button yet
+  EXPECT_TRUE(host.finishVideo());    // played to its end and closed: the reward is due
+  runner.runFrames(2);
+  EXPECT_EQ(delivered, (std::vector<int>{status::kVideoFinished}));
+  EXPECT_FALSE(onScreen(AdScreens::kFullScreenName));
+  at(7.0);  // the countdown it cut short reports nothing more
+  EXPECT_EQ(delivered.size(), 1u);
+
+  start = runner.now();
+  hostbridge::showreward();
+  at(0.5);
+  EXPECT_TRUE(host.pressAdSkip());
+  runner.runFrames(2);
+  EXPECT_EQ(delivered.back(), status::kAdClosed);
+
+  start = runner.now();
+  hostbridge::showchaye();
+  at(0.5);
+  EXPECT_FALSE(host.finishVideo());  // an interstitial is no video
+  EXPECT_FALSE(host.pressAdSkip());
+  EXPECT_FALSE(host.pressAdClose());  // its close button comes after the countdown
+  at(3.5);
+  EXPECT_TRUE(host.pressAdClose());
+  runner.runFrames(2);
+  EXPECT_EQ(delivered, (std::vector<int>{status::kVideoFinished, status::kAdClosed,
+                                         status::kAdClosed}));
+}
+
 TEST_F(AdScreensTest, InterstitialCanBeClosedAfterItsCountdownAndReportsTwo) {
   hostbridge::showchaye();
   at(0.5);

@@ -1,0 +1,106 @@
+// `qarnel --script` plays a session offscreen on the game's clock, as a player's fingers would,
+// and `qarnel-tool settings` reads back what it saved.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class QarnelScript : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("qarnel-script-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  static std::string read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Runs `program args` with no display and no sound device: exit code, output in out/err.
+  int run(const std::string& program, const std::string& args) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" +
+                                program + "' " + args + " >'" + (folder_ / "out.txt").string() +
+                                "' 2>'" + (folder_ / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    out = read(folder_ / "out.txt");
+    err = read(folder_ / "err.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  int play(const std::string& script, const std::string& args) {
+    std::ofstream(folder_ / "play.txt") << script;
+    return run(QARNEL_EXE, "--data-dir '" + folder_.string() + "' --script '" +
+                               (folder_ / "play.txt").string() + "' " + args);
+  }
+
+  std::filesystem::path folder_;
+  std::string out;
+  std::string err;
+};
+
+TEST_F(QarnelScript, PlaysALevelToItsWinAndShowsWhatWasSaved) {
+  const std::string before = (folder_ / "before.png").string();
+  const std::string after = (folder_ / "after.png").string();
+  ASSERT_EQ(play("wait 1\n"
+                 "settings\n"
+                 "shot " + before + "\n"
+                 "swipe up\n"
+                 "wait 0.5\n"
+                 "swipe left\n"
+                 "wait 3\n"
+                 "shot " + after + "\n"
+                 "settings\n",
+                 "--level 3 --seed 1"),
+            0)
+      << err;
+  // Level 3 is in play after a second, and over once its two swipes are made.
+  const std::string playing = out.substr(0, out.find('\n'));
+  EXPECT_NE(playing.find("\"ISSTART\": true"), std::string::npos) << out;
+  const std::string won = out.substr(out.find('\n') + 1);
+  EXPECT_NE(won.find("\"ISSTART\": false"), std::string::npos) << out;
+  EXPECT_NE(won.find("\"XY\": 3"), std::string::npos);
+  const std::string beforePng = read(before);
+  ASSERT_FALSE(beforePng.empty());
+  EXPECT_NE(beforePng, read(after));  // the board has changed
+
+  // The tool reads the same saved keys.
+  ASSERT_EQ(run(QARNEL_TOOL_EXE, "settings '" + folder_.string() + "'"), 0) << err;
+  EXPECT_EQ(out, won);
+}
+
+TEST_F(QarnelScript, ReplaysTheSameScreensEveryTime) {
+  const std::string script = "wait 2.6\nshot " + (folder_ / "a.png").string() + "\n";
+  ASSERT_EQ(play(script, "--level 91 --seed 5"), 0) << err;
+  const std::string first = read(folder_ / "a.png");
+  std::filesystem::remove_all(folder_ / "settings");
+  ASSERT_EQ(play(script, "--level 91 --seed 5"), 0) << err;
+  EXPECT_EQ(read(folder_ / "a.png"), first);
+}
+
+TEST_F(QarnelScript, ABadLineStopsTheRunBeforeItStarts) {
+  EXPECT_EQ(play("wait 1\nswipe sideways\n", "--level 3"), 2);
+  EXPECT_NE(err.find("line 2: no swipe \"sideways\""), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "settings"));
+}
+
+TEST_F(QarnelScript, AnActionThatCannotBeDoneStopsTheRunWithItsLine) {
+  EXPECT_EQ(play("wait 1\nhost video\nsettings\n", "--level 3"), 1);
+  EXPECT_NE(err.find("line 2: no rewarded video is on screen"), std::string::npos) << err;
+  EXPECT_EQ(out, "");  // nothing after the failed line ran
+}
+
+}  // namespace
