@@ -69,11 +69,11 @@ std::optional<std::string_view> stepPrefix(int lang) {
     case kEnglish:
       return "Step : ";
     case kSimplifiedChinese:
-      return "歩数 : ";
+      return "步数 : ";
     case kJapanese:
       return "移動 : ";
     case kTraditionalChinese:
-      return "歩數 : ";
+      return "步數 : ";
     default:
       return std::nullopt;
   }

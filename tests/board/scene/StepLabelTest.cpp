@@ -16,9 +16,9 @@ TEST_F(StepLabelTest, ReadsPrefixStepAndSolutionLength) {
     const char* text;
   };
   const Case cases[] = {{0, "Step : 1 / 4"},
-                        {1, "\xE6\xAD\xA9\xE6\x95\xB0 : 1 / 4"},
+                        {1, "\xE6\xAD\xA5\xE6\x95\xB0 : 1 / 4"},
                         {2, "\xE7\xA7\xBB\xE5\x8B\x95 : 1 / 4"},
-                        {3, "\xE6\xAD\xA9\xE6\x95\xB8 : 1 / 4"}};
+                        {3, "\xE6\xAD\xA5\xE6\x95\xB8 : 1 / 4"}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.language);
     scene->language.index = k.language;

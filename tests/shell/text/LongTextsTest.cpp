@@ -114,6 +114,30 @@ TEST(Facts, EveryLevelHasADistinctCleanFact) {
   }
 }
 
+// A minus sign is "−" (U+2212) in every table, as the facts with negative numbers write it; a
+// hyphen before a digit is a minus typed as a hyphen ("base-60" joins words and is fine). The
+// Japanese facts write parentheses full-width, as the given first row does.
+TEST(Facts, WriteMinusSignsAndParenthesesAsTheirLanguageDoes) {
+  const int langs[] = {kEnglish, kSimplifiedChinese, kJapanese};
+  for (int lang : langs) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+      if (level == 17) continue;  // "1+2+3+...+∞ = -1/12" is given as it stands
+      const std::u32string text = decodeUtf8(fact(lang, level)).value_or(U"");
+      SCOPED_TRACE("language " + std::to_string(lang) + " level " + std::to_string(level));
+      for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const bool digitAfter = text[i + 1] >= U'0' && text[i + 1] <= U'9';
+        const char32_t b = i > 0 ? text[i - 1] : U' ';
+        const bool joinsWords = (b >= U'a' && b <= U'z') || (b >= U'A' && b <= U'Z') ||
+                                (b >= U'0' && b <= U'9');
+        EXPECT_FALSE(text[i] == U'-' && digitAfter && !joinsWords) << fact(lang, level);
+      }
+      if (lang == kJapanese) {
+        EXPECT_EQ(text.find_first_of(U"()"), std::u32string::npos) << fact(lang, level);
+      }
+    }
+  }
+}
+
 // Rough width of a character drawn at size 60: measured on the CJK face that stands in for
 // the game fonts, CJK and full-width characters take the full 60, Latin about 30 on average
 // (34 for digits, 38 for capitals).

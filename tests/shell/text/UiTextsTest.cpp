@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "shell/text/Language.h"
+#include "shell/text/LongTexts.h"
+#include "shell/text/Utf8.h"
 
 namespace texts {
 namespace {
 
 TEST(StepPrefix, PerLanguageAndNoneOutsideTheFour) {
   EXPECT_EQ(stepPrefix(kEnglish), "Step : ");
-  EXPECT_EQ(stepPrefix(kSimplifiedChinese), "歩数 : ");
+  EXPECT_EQ(stepPrefix(kSimplifiedChinese), "步数 : ");
   EXPECT_EQ(stepPrefix(kJapanese), "移動 : ");
-  EXPECT_EQ(stepPrefix(kTraditionalChinese), "歩數 : ");
+  EXPECT_EQ(stepPrefix(kTraditionalChinese), "步數 : ");
   EXPECT_FALSE(stepPrefix(4).has_value());
   EXPECT_FALSE(stepPrefix(-1).has_value());
 }
@@ -67,6 +72,27 @@ TEST(RankPraise, PerLanguageWithGreatForAnUnknownLanguage) {
   EXPECT_EQ(rankPraise(6, 1).text, "Brilliant!");
   EXPECT_TRUE(rankPraise(kEnglish, 6).text.empty());
   EXPECT_TRUE(rankPraise(kEnglish, -1).text.empty());
+}
+
+// Japanese writes some characters in forms of its own (歩 for 步, 図 for 图 and 圖); shown in a
+// Chinese text they read as a foreign spelling.
+TEST(ChineseTexts, UseNoJapaneseCharacterForms) {
+  const std::u32string japaneseOnly =
+      U"歩図対単気読売続関県広検験険駅帰歳戦黒転伝児辺楽薬発変様経実悪圧徳渉";
+  std::vector<std::string_view> texts;
+  for (int lang : {kSimplifiedChinese, kTraditionalChinese}) {
+    texts.push_back(*stepPrefix(lang));
+    for (int level = 1; level <= kLevelCount; ++level) texts.push_back(fact(lang, level));
+    for (int k = 1; k <= kDescriptionsPerTable; ++k) texts.push_back(description(lang, k));
+    for (int which = 0; which <= static_cast<int>(UiText::TimeRank); ++which) {
+      texts.push_back(uiText(lang, static_cast<UiText>(which)).text);
+    }
+    for (int rank = 0; rank < kRankCount; ++rank) texts.push_back(rankPraise(lang, rank).text);
+  }
+  for (std::string_view text : texts) {
+    const std::u32string decoded = decodeUtf8(text).value_or(U"");
+    EXPECT_EQ(decoded.find_first_of(japaneseOnly), std::u32string::npos) << text;
+  }
 }
 
 }  // namespace
