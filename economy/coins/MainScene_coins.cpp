@@ -247,14 +247,15 @@ void MainScene::showaddcoin(int kind) {
 void MainScene::runlabel(qe::Label* label, int units, int delta) {
   if (label == nullptr) return;
   label->stopAllActionsByTag(tags::kCoinCount);
+  auto show = [label, units, delta](int i) {
+    label->setString(std::to_string(units * 10 + delta * (i + 1)));
+    if (delta > 0) soundgate::playEffect("counter.mp3");
+  };
+  show(0);  // the first step at once, the other nine 0.1 s apart
   std::vector<qe::Ptr<qe::Action>> steps;
-  for (int i = 0; i < 10; ++i) {
-    if (i > 0) steps.push_back(qe::DelayTime::create(0.1f));
-    const std::string shown = std::to_string(units * 10 + delta * (i + 1));
-    steps.push_back(qe::CallFunc::create([label, shown, delta] {
-      label->setString(shown);
-      if (delta > 0) soundgate::playEffect("counter.mp3");
-    }));
+  for (int i = 1; i < 10; ++i) {
+    steps.push_back(qe::DelayTime::create(0.1f));
+    steps.push_back(qe::CallFunc::create([show, i] { show(i); }));
   }
   auto count = qe::Sequence::create(std::move(steps));
   count->setTag(tags::kCoinCount);
