@@ -76,6 +76,23 @@ TEST(LevelStart, TheBoardComesInOnTimeWithItsMusic) {
   EXPECT_TRUE(s.scene->screens.hint->isEnabled());
 }
 
+TEST(LevelStart, WithSoundOffTheTrackChangesAtOnceAndNothingPlays) {
+  FlowRunner s([](qe::SettingsStore& store) {
+    player(20)(store);
+    store.setBool(settings::keys::kVol, true);
+  });
+  s.scene->flow.screen = 1;
+  const double t0 = s.runner.now();
+  s.scene->level(11);
+  const std::string track = s.runner.currentMusic();
+  EXPECT_TRUE(track == "game1.mp3" || track == "game2.mp3" || track == "game3.mp3") << track;
+  const double win = (s.runner.advance(2.05), s.win());
+  s.runner.runUntil(win + 3);
+  s.tap();
+  EXPECT_NE(s.runner.currentMusic(), track);  // the next level never repeats the track
+  EXPECT_TRUE(s.runner.effectsSince(t0).empty());
+}
+
 TEST(LevelStart, LockedLevelsAndSecondTapsAreRefused) {
   FlowRunner s(player(20));
   s.scene->flow.screen = 1;
@@ -349,6 +366,22 @@ TEST(Home, IsIgnoredWhileAnOfferIsOpen) {
   s.scene->callregame();
   EXPECT_EQ(s.scene->flow.screen, 99);
   EXPECT_EQ(s.scene->flow.restarts, 0);
+}
+
+TEST(Guides, LevelOneShowsItsHintsThreeSecondsAfterItsFirstStart) {
+  FlowRunner s([](qe::SettingsStore& store) {
+    player(0)(store);
+    settings::setEncipheredInt(&store, settings::keys::kFirstYindao1, 0);
+  });
+  s.scene->flow.screen = 1;
+  const double t0 = s.runner.now();
+  s.scene->level(1);
+  s.runner.runUntil(t0 + 2.95);
+  EXPECT_EQ(s.scene->getChildByTag(tags::kHintArrow), nullptr);
+  s.runner.runUntil(t0 + 3.05);
+  EXPECT_NE(s.scene->getChildByTag(tags::kHintArrow), nullptr);
+  EXPECT_EQ(s.scene->hint.mode, 3);
+  EXPECT_EQ(s.enciphered(settings::keys::kFirstYindao1), 999);
 }
 
 TEST(Guides, LevelOnesGuideEndLeavesLevelTwosGuideAlone) {
