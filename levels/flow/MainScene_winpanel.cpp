@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
+#include "levels/ScreenValue.h"
 #include "levels/flow/FlowSupport.h"
 #include "shell/ads/AdKind.h"
 #include "shell/settings/EncipheredSettings.h"
@@ -66,7 +67,7 @@ void MainScene::showwin() {
 
   const int level = board.level;
   after(*this, 0.5f, [this, level] {
-    if (board.level != level || flow.screen != 99) return;  // left meanwhile
+    if (board.level != level || flow.screen != screenvalue::kInLevel) return;  // left meanwhile
     showads(static_cast<int>(AdKind::Interstitial));
     if (screens.home) screens.home->setEnabled(true);
     if (screens.regame) screens.regame->setEnabled(true);
