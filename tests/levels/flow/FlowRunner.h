@@ -81,13 +81,4 @@ class FlowRunner : public scenetest::SceneRunner {
   int hostCalls(const char* name) const { return static_cast<int>(host.countCalls(name)); }
 };
 
-// The first level from `from` on with no start-up element (its stored solution is swipes only).
-inline int plainLevelFrom(int from) {
-  for (int n = from; n <= 160; ++n) {
-    const levels::LevelRecord* r = levels::findLevel(n);
-    if (r && !r->extraCard && !r->selector && r->mode == levels::StartupMode::kNone) return n;
-  }
-  return 0;
-}
-
 }  // namespace flowtest
