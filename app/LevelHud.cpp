@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "shell/settings/SavedKeys.h"
 
 namespace levelhud {
 
@@ -19,6 +20,14 @@ void show(MainScene& scene, int goal) {
     if (button) button->setPositionY(barLine);
   }
   if (scene.screens.home) scene.screens.home->setVisible(true);
+  // The level and IQ plates in their places at the top.
+  const float w = scene.layout.visibleSize.width;
+  if (scene.screens.levelPlate) scene.screens.levelPlate->setPositionX(150);
+  if (scene.screens.iqPlate) scene.screens.iqPlate->setPositionX(w - 150);
+  if (scene.screens.levelLabel) scene.screens.levelLabel->setString(std::to_string(scene.board.level));
+  if (scene.screens.iqLabel) {
+    scene.screens.iqLabel->setString(std::to_string(scene.getIntegerForKey(settings::keys::kIQ)));
+  }
 }
 
 }  // namespace levelhud

@@ -16,11 +16,14 @@
 #include "levels/LevelFlowState.h"
 #include "shell/hud/ScreenNodes.h"
 #include "shell/LanguageState.h"
+#include "shell/MusicState.h"
 #include "timemode/TimeModeState.h"
 
 namespace qe {
 class Touch;
 class Event;
+class Label;
+class Sprite;
 }  // namespace qe
 
 namespace rules {
@@ -95,27 +98,86 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // Enables or disables the Home, Undo, Restart and Hint buttons together.
   void setlevelbuttons(bool enabled);
 
-  // --- Not built yet: each is empty and only counted in `calls` ---
-  void showwin();        // levels/flow: the win panel with stars, coins and the level's fact
-  void callnextlevel();  // levels/flow: a tap on the win panel continues to the next level
-  void callhome();       // levels/flow: the Home button leaves the level for the main menu
-  void callregame();     // levels/flow: the Restart button rebuilds the current level
-  void closestage();     // levels/select: closes the open level grid or group menu
-  void callright();      // levels/select: turns to the next page of the level grid
-  void callleft();       // levels/select: turns to the previous page
-  void checktip();       // levels/guides: opens the tip page of a card kind met for the first time
-  void addiq();          // economy/coins: rates the win, saves stars and IQ, pays coins
-  void pophint();        // economy/coins: the Hint button opens the hint panel
-  void poprate();        // shell/share: asks the host for the rating prompt at milestones
-  // shell/ads: analytics events through the host ("normalevent", "cs1event", "cs2event").
+  // --- Level flow (levels/flow/) ---
+  // Starts level n from its level-select button (only while a level grid is fully shown).
+  void level(int n);
+  void golevel();              // moves level select away, arms the in-level buttons
+  void shownum();              // the level button flies to the goal display; the board follows
+  void setgoalnum(int goal);   // the Goal Number spins in on the goal display
+  void changemenu(int stars);  // the level's button in level select, "CLEARLEVEL"
+  void showwin();              // the win panel with the level's fact, then the win overlay
+  void hidewin();              // slides the win panel away
+  void createstar();           // the three-star win's star burst (tags 555 to 654)
+  void runstar(qe::Sprite* sprite, int sector);
+  void clearstar();
+  void callnextlevel();        // a tap on the win overlay continues to the next level
+  void callregame();           // the Restart button rebuilds the current level
+  void callhome();             // the Home button leaves the level for the main menu
+  // "GAMEPLAY", the ad policy's play counter, changed by delta and never below 0.
+  void addgameplay(int delta);
+
+  // --- Level select (levels/select/), not built yet: each is empty and counted in `calls` ---
+  void closestage();  // closes the open level grid or group menu
+  void callright();   // turns to the next page of the level grid
+  void callleft();    // turns to the previous page
+  void showstarnum(int g);  // shows group g's star total (1 to 4) or hides it (5)
+  // MenuSprite::changestar on level n's button.
+  void changebuttonstar(int n, int stars);
+  // Level n's button gets the open look ("menu4.png", MenuSprite::changenumbercolor).
+  void openlevelbutton(int n);
+  // The level buttons, page arrows and level-select layers move up by the screen height in
+  // 0.3 s and the group buttons hide (starting a level).
+  void hidestages();
+  // Where level n's button stands on the screen (the screen centre until level select exists).
+  qe::Vec2 levelbuttonplace(int n) const;
+
+  // --- Guides and tips (levels/guides/), not built yet ---
+  void checktip();      // opens the tip page of a card kind met for the first time
+  void calltip(int k);  // opens the tips panel at page k, holding the touch input until closed
+
+  // --- Coins, hints and IQ (economy/) ---
+  int gethint();             // the coin units ("HINTSS" decoded); one unit shows as 10 coins
+  void sethint(int delta);   // adds delta units to "HINTSS" at once
+  void pophint();            // the Hint button opens the hint panel
+  void callhint(int units);  // 5, 10, 15: a hint bought with coins; 4: a hint paid by a video
+  void chint();              // closes the hint panel without buying
+  void callrewardhint();     // the hint panel's video button
+  void addiq();              // the reward step of a win: stars, IQ and coins
+  void callreward(int kind);    // pays a finished rewarded video's reward
+  int getrewardnumber() const;  // the reward kind the playing video pays
+  // Records what the video about to be requested pays, with the level it was asked in.
+  void setpendingreward(int kind);
+  void clearpendingreward();
+  void showaddcoin(int kind);  // coins fly to the coin icon and are added
+  // Counts a coin label from units (x 10 coins) by delta units in ten steps of 0.1 s.
+  void runlabel(qe::Label* label, int units, int delta);
+  void callstore(int origin);  // opens the coin store (0 from the hint panel, 1 from the menu)
+  void cstore();               // closes the coin store
+  // Not built yet (level coins and the collect offer): each is empty and counted in `calls`.
+  void showget();      // the level-coin button and its roulette, 1.9 s after a three-star win
+  void showcollect();  // the offer to collect the missing stars by video
+
+  // --- Ads and analytics (shell/ads/) ---
+  void showads(int kind);  // AdKind: 1 banner, 2 interstitial, 3 rewarded video, 4 before results
+  void checkbanner(float dt);  // the banner poll, every 2 s while a level waits for its banner
+  void stopbannerpoll();
+  // Analytics events through the host ("normalevent", "cs1event", "cs2event").
   void logflurry(const std::string& name);
   void logflurry(const std::string& name, const std::string& value, const std::string& param);
   void logflurry(const std::string& name, const std::string& value1, const std::string& param1,
                  const std::string& value2, const std::string& param2);
+
+  // --- Music (shell/hud/) ---
+  void changebackm(int k);  // chooses the level music track k (1..4): preloads "game" + k + ".mp3"
+
+  // --- Not built yet: each is empty and only counted in `calls` ---
+  void poprate();          // shell/share: asks the host for the rating prompt at milestones
+  void changeback(int k);  // economy/decorations: 0 level start, 1 home, 2 flash of the background
+  void createRainbow();    // shell/logo: the rings pulsing behind a won board
+  void clearRainbow();     // shell/logo: stops and removes them
   void timemodesuccess();  // timemode/clock: bonus time for a solved puzzle, then the next one
   void showtimewin();      // timemode/clock: the results of a time game
-  void callreward(int kind);   // economy/coins: pays a finished rewarded video's reward
-  int getrewardnumber() const; // economy/coins: the reward kind the playing video pays
+  void hidetimewin();      // timemode/clock: removes the results of a time game
 
   // --- Host (shell/host/) ---
   // Registers getstatus as the host's call back, delivered once a frame on the game's thread.
@@ -195,6 +257,7 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // Start-up modes' touch handlers and the language (see the sections above).
   StartupTouchState startupTouch;
   LanguageState language;
+  MusicState music;
 
  protected:
   MainScene();

@@ -1,6 +1,6 @@
 #pragma once
 // How often each operation of a screen that is not built yet has been called. Those
-// operations are empty for now; the count lets tests see that the board hands over at the
+// operations are empty for now (a few built ones keep their count for the tests that read it); the count lets tests see that the board hands over at the
 // right moment without faking what the operation will do.
 
 #include <string>
@@ -12,9 +12,6 @@ struct PendingCalls {
   int poprate = 0;
   int checktip = 0;
   int callnextlevel = 0;
-  int callhome = 0;
-  int callregame = 0;
-  int pophint = 0;
   int closestage = 0;
   int callright = 0;
   int callleft = 0;
@@ -22,6 +19,22 @@ struct PendingCalls {
   int showtimewin = 0;
   int callreward = 0;  // the kind of the last call is in `lastReward`
   int lastReward = 0;
+  int showstarnum = 0;
+  int lastStarnum = 0;    // the group of the last showstarnum call
+  int changebuttonstar = 0;
+  int lastButtonStars = 0;  // the stars of the last changebuttonstar call
+  int openlevelbutton = 0;
+  int lastOpenedButton = 0;  // the level of the last openlevelbutton call
+  int hidestages = 0;
+  int calltip = 0;
+  int lastTip = 0;
+  int showget = 0;
+  int showcollect = 0;
+  int changeback = 0;
+  int lastBack = 0;
+  int createRainbow = 0;
+  int clearRainbow = 0;
+  int hidetimewin = 0;
   int yindao = 0;      // the guide number of the last call is in `lastYindao`
   int lastYindao = 0;
   int clearlogo = 0;

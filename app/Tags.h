@@ -18,5 +18,16 @@ inline constexpr int kIconWobble = 7211;       // an operator icon's wobble cycl
 inline constexpr int kIconWobbleStart = 7212;  // the delayed start of the icons' wobble
 inline constexpr int kIconFlight = 7213;       // an icon on its way home or to its partner's place
 inline constexpr int kGuideStep = 0x6a1d;      // the pending guided-hint step on the scene
+inline constexpr int kMusicFade = 7301;        // a music fade and the track change after it
+inline constexpr int kLevelEntrance = 7302;    // the delayed steps of a board's entrance
+inline constexpr int kWinStarPop = 7303;       // a win-panel star popping in
+inline constexpr int kWinSlide = 7304;         // a win-panel node sliding away (hidewin)
+inline constexpr int kLeavingGuard = 7305;     // the end of the 2 s leaving guard
+inline constexpr int kBannerShow = 7306;       // the delayed banner request and its layout move
+inline constexpr int kCoinCount = 7307;        // a coin label counting up or down
+inline constexpr int kHintStart = 7308;        // the bought hint's rebuild, 1.25 s after buying
+inline constexpr int kPanelSlide = 7309;       // a hint or store panel part sliding in or out
+inline constexpr int kLevelOneHints = 7310;    // level 1's first-time hints, 3 s after it starts
+inline constexpr int kButtonWake = 7311;       // the in-level buttons enabled again after a start
 
 }  // namespace tags

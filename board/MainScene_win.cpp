@@ -86,15 +86,21 @@ void MainScene::winclassic(int column, int row) {
                                              qe::ScaleTo::create(0.2f, 1)));
       }
       after(*this, 3, [this, level] {
-        flow.guidedPlay = false;
-        setlevelbuttons(true);
+        // Tapped on to the next level meanwhile (possible from 2.4 s): its own guide and
+        // button timing stand; only the finished guide is recorded.
+        if (board.level == level) {
+          flow.guidedPlay = false;
+          setlevelbuttons(true);
+        }
         if (level == 2) {
           setIntegerForKey(settings::keys::kIsYindaoOver, kGuideFinished);
           logflurry("Yindao_Finish");
         }
       });
     } else if (level == 3 || level == 4) {
-      after(*this, 3, [this] { flow.guidedPlay = false; });
+      after(*this, 3, [this, level] {
+        if (board.level == level) flow.guidedPlay = false;
+      });
     }
   }
 

@@ -33,11 +33,13 @@ void MainScene::getstatus(int status) {
       restoreMusic();
       callreward(getrewardnumber());
       break;
-    case HostStatus::AdClosed:
+    case HostStatus::AdClosed:  // a video closed before its end pays nothing later
       restoreMusic();
+      clearpendingreward();
       break;
     case HostStatus::ResultAdClosed:  // the time-mode results were waiting for it
       restoreMusic();
+      clearpendingreward();
       if (timeMode.resultPending) {
         timeMode.resultPending = false;
         showtimewin();

@@ -9,6 +9,7 @@
 
 #include "app/MainScene.h"
 #include "board/CardLook.h"
+#include "economy/hint/HintPanel.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -25,6 +26,11 @@ constexpr int kBackgroundZ = 3;
 constexpr int kHudZ = 7;
 constexpr float kBelowScreen = -127;  // HUD buttons wait here until a level starts
 constexpr float kBarLine = 123;
+constexpr int kOverlayZ = 8;      // the white sheet; a panel lifts it to 13 while open
+constexpr int kWinPanelZ = 9;
+constexpr int kWinStarZ = 10;
+constexpr int kHintPanelZ = 14;
+constexpr float kWinPanelY = 910;
 constexpr qe::Color3B kUnavailableTint{150, 150, 150};  // a disabled button
 constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
 
@@ -100,6 +106,63 @@ void MainScene::loading() {
   screens.buttons = qe::Menu::create({screens.home, screens.undo, screens.regame, screens.hint});
   screens.buttons->setPosition(0, 0);
   addChild(screens.buttons, kHudZ);
+
+  // The level and IQ plates, off screen on either side until a level slides them in.
+  auto plate = [&](const char* image, float x, qe::Ptr<qe::Label>& label) {
+    qe::Ptr<qe::Sprite> sprite = qe::Sprite::create(image);
+    sprite->setPosition(x, h - 200 - m);
+    label = qe::Label::createWithTTF("", cardlook::kFont, 60);
+    label->setTextColor(kTextColor);
+    const qe::Size size = sprite->getContentSize();
+    label->setPosition(size.width / 2, size.height / 2);
+    sprite->addChild(label, 1);
+    addChild(sprite, kHudZ);
+    return sprite;
+  };
+  screens.levelPlate = plate("levelnum.png", -150, screens.levelLabel);
+  screens.iqPlate = plate("iqnum.png", w + 150, screens.iqLabel);
+  screens.iqLabel->setString(std::to_string(getIntegerForKey(settings::keys::kIQ)));
+
+  // The coin icon and its counter wait transparent beside the IQ plate.
+  screens.coinIcon = qe::Sprite::create("coin1.png");
+  screens.coinIcon->setPosition(w + 150, h - 320 - m);
+  screens.coinIcon->setOpacity(0);
+  screens.coinLabel = qe::Label::createWithTTF("", cardlook::kFont, 60);
+  screens.coinLabel->setTextColor(kTextColor);
+  screens.coinLabel->setAnchorPoint(qe::Vec2(0, 0.5f));
+  const qe::Size coinSize = screens.coinIcon->getContentSize();
+  screens.coinLabel->setPosition(coinSize.width + 10, coinSize.height / 2);
+  screens.coinIcon->addChild(screens.coinLabel, 1);
+  addChild(screens.coinIcon, kHudZ);
+
+  // The white sheet behind panels.
+  screens.whiteOverlay = qe::Sprite::create("whiteb.png");
+  screens.whiteOverlay->setPosition(w / 2, h / 2);
+  screens.whiteOverlay->setVisible(false);
+  addChild(screens.whiteOverlay, kOverlayZ);
+
+  // The win panel: its picture and three stars, hidden until a win.
+  flow.winPanel = qe::Sprite::create("win.png");
+  flow.winPanel->setPosition(w / 2, kWinPanelY);
+  flow.winPanel->setScale(0);
+  flow.winPanel->setVisible(false);
+  addChild(flow.winPanel, kWinPanelZ);
+  const float starX[3] = {-180, 0, 180};
+  for (std::size_t i = 0; i < flow.winStars.size(); ++i) {
+    flow.winStars[i] = qe::Sprite::create("star1.png");
+    flow.winStars[i]->setPosition(w / 2 + starX[i], h / 2 + 240);
+    flow.winStars[i]->setScale(0);
+    flow.winStars[i]->setVisible(false);
+    addChild(flow.winStars[i], kWinStarZ);
+  }
+
+  // The hint panel, above the white sheet.
+  HintPanel::Handlers handlers;
+  handlers.buy = [this](int units) { callhint(units); };
+  handlers.close = [this] { chint(); };
+  handlers.video = [this] { callrewardhint(); };
+  economy.hintPanel = HintPanel::create(qe::Vec2(w / 2, h / 2), std::move(handlers));
+  addChild(economy.hintPanel, kHintPanelZ);
 }
 
 void MainScene::setlevelbuttons(bool enabled) {

@@ -1,33 +1,19 @@
-// Shell operations the board calls: analytics events go to the host; the rating prompt's
-// screen is not built yet and only counts its call.
+// Operations of screens that are not built yet: each only counts its call.
 
 #include "app/MainScene.h"
-#include "shell/host/HostBridge.h"
 
 // Share and rate: at the milestone wins asks the host for the rating prompt once.
 void MainScene::poprate() { ++calls.poprate; }
 
-// Analytics: one form per host call ("normalevent", "cs1event", "cs2event"). Each event is
-// also kept in `calls.analytics` as "name[:value:parameter...]".
-void MainScene::logflurry(const std::string& name) {
-  calls.analytics.push_back(name);
-  hostbridge::normalevent(name);
+// Decorations: the background for a level start (0), the title (1) or a flash (2).
+void MainScene::changeback(int k) {
+  ++calls.changeback;
+  calls.lastBack = k;
 }
 
-void MainScene::logflurry(const std::string& name, const std::string& value,
-                          const std::string& param) {
-  std::string entry(name);
-  entry.append(":").append(value).append(":").append(param);
-  calls.analytics.push_back(entry);
-  hostbridge::cs1event(name, value, param);
-}
+// Decorative rings pulsing behind a won board, and their removal.
+void MainScene::createRainbow() { ++calls.createRainbow; }
+void MainScene::clearRainbow() { ++calls.clearRainbow; }
 
-void MainScene::logflurry(const std::string& name, const std::string& value1,
-                          const std::string& param1, const std::string& value2,
-                          const std::string& param2) {
-  std::string entry(name);
-  entry.append(":").append(value1).append(":").append(param1);
-  entry.append(":").append(value2).append(":").append(param2);
-  calls.analytics.push_back(entry);
-  hostbridge::cs2event(name, value1, param1, value2, param2);
-}
+// Time mode: removes the results of a time game.
+void MainScene::hidetimewin() { ++calls.hidetimewin; }

@@ -1,6 +1,7 @@
 #pragma once
 // The screen nodes the board drives, built once by the loading step: the background, the goal
-// display, the step label and the four in-level buttons. (The operator icons are kept with the
+// display, the step label, the four in-level buttons, the plates, the coin counter and the
+// white overlay. (The operator icons are kept with the
 // start-up modes, StartupTouchState::icons.)
 
 #include "engine/Types.h"
@@ -22,4 +23,14 @@ struct ScreenNodes {
   qe::Ptr<qe::MenuItemImage> regame;  // "regame.png", callregame
   qe::Ptr<qe::MenuItemImage> hint;    // "hint.png", pophint
   qe::Ptr<qe::Menu> buttons;          // every button but the title ones
+  // The plates at the top of a level: the level number and the IQ score.
+  qe::Ptr<qe::Sprite> levelPlate;  // "levelnum.png", off screen left until a level starts
+  qe::Ptr<qe::Label> levelLabel;
+  qe::Ptr<qe::Sprite> iqPlate;     // "iqnum.png", off screen right until a level starts
+  qe::Ptr<qe::Label> iqLabel;
+  // The coin icon and the coin counter every count-up updates (the counter is the icon's
+  // child, so they fade together); they wait transparent beside the IQ plate.
+  qe::Ptr<qe::Sprite> coinIcon;    // "coin1.png"
+  qe::Ptr<qe::Label> coinLabel;
+  qe::Ptr<qe::Sprite> whiteOverlay;  // "whiteb.png", the white sheet behind panels
 };

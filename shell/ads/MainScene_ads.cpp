@@ -1,0 +1,122 @@
+// When the game asks the host for ads: the banner of a level (and the layout room it needs),
+// interstitials between levels and before the time-mode results, and rewarded videos.
+
+#include "app/MainScene.h"
+#include "app/Tags.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/actions/Actions.h"
+#include "levels/ScreenValue.h"
+#include "levels/flow/FlowSupport.h"
+#include "shell/ads/AdKind.h"
+#include "shell/host/HostBridge.h"
+#include "shell/settings/SavedKeys.h"
+
+namespace {
+
+using flowsupport::after;
+
+constexpr int kGuideFinished = 999;
+constexpr int kBannerFromClear = 10;   // "CLEARLEVEL" needed for a banner at level start
+constexpr int kPollFromLevel = 11;     // the poll shows banners from this level on
+constexpr int kInterstitialFromClear = 16;
+constexpr int kTimeGamesPerAd = 2;
+constexpr float kPollInterval = 2;
+constexpr char kBannerPoll[] = "bannerpoll";
+
+void muteMusic() { qe::Director::getInstance()->getAudioEngine().setBackgroundMusicVolume(0); }
+
+}  // namespace
+
+void MainScene::showads(int kind) {
+  const float w = layout.visibleSize.width;
+  const float h = layout.visibleSize.height;
+  const float m = static_cast<float>(layout.margin);
+  switch (static_cast<AdKind>(kind)) {
+    case AdKind::Banner: {
+      const bool ready = hostbridge::getbanner(hostbridge::IfMissing::Ready) == 1;
+      const bool guided = getIntegerForKey(settings::keys::kIsYindaoOver) == kGuideFinished;
+      float plates = h - 200 - m;
+      float goal = h - 200 - m;
+      const bool now = ready && guided && flowsupport::clearLevel() >= kBannerFromClear;
+      if (now) {
+        plates = h - (layout.tallScreen ? 400 : 250) - m;
+        goal = h - (layout.tallScreen ? 450 : 300) - m;
+      }
+      if (screens.levelPlate) screens.levelPlate->setPosition(-150, plates);
+      if (screens.iqPlate) screens.iqPlate->setPosition(w + 150, plates);
+      if (screens.goalDisplay) screens.goalDisplay->setPosition(w / 2, goal);
+      stopbannerpoll();
+      if (now) {
+        after(*this, 2, [this] {
+          if (flow.screen == screenvalue::kInLevel) hostbridge::showbanner();
+        }, tags::kBannerShow);
+      } else {
+        schedule([this](float dt) { checkbanner(dt); }, kBannerPoll, kPollInterval);
+      }
+      break;
+    }
+    case AdKind::Interstitial: {
+      if (!hostbridge::getchaye(hostbridge::IfMissing::Ready)) return;
+      if (flowsupport::clearLevel() < kInterstitialFromClear) return;
+      const int needed = board.level <= 80 ? 5 : 4;
+      if (getIntegerForKey(settings::keys::kGamePlay) < needed) return;
+      muteMusic();
+      hostbridge::showchaye();
+      setIntegerForKey(settings::keys::kGamePlay, 0);
+      logflurry("Interstitial_Ads");
+      break;
+    }
+    case AdKind::RewardedVideo:
+      if (!hostbridge::getreward(hostbridge::IfMissing::Ready)) return;
+      hostbridge::showreward();
+      muteMusic();
+      logflurry("Reward_Ads");
+      break;
+    case AdKind::ResultInterstitial:
+      if (!hostbridge::getchaye(hostbridge::IfMissing::Ready) ||
+          timeMode.gamesSinceAd < kTimeGamesPerAd) {
+        showtimewin();
+        return;
+      }
+      muteMusic();
+      hostbridge::showchaye();
+      timeMode.gamesSinceAd = 0;
+      timeMode.resultPending = true;
+      logflurry("Interstitial_Ads");
+      break;
+  }
+}
+
+void MainScene::checkbanner(float /*dt*/) {
+  if (flow.screen != screenvalue::kInLevel) {  // left the level: no banner waits any more
+    stopbannerpoll();
+    return;
+  }
+  if (hostbridge::getbanner(hostbridge::IfMissing::Ready) != 1) return;
+  if (getIntegerForKey(settings::keys::kIsYindaoOver) != kGuideFinished) return;
+  if (board.level < kPollFromLevel) return;
+  stopbannerpoll();
+  after(*this, 2, [this] {
+    if (flow.screen != screenvalue::kInLevel) return;
+    const float h = layout.visibleSize.height;
+    const float m = static_cast<float>(layout.margin);
+    const float drop = layout.tallScreen ? 200.0f : 50.0f;
+    if (screens.goalDisplay) {
+      screens.goalDisplay->runAction(qe::MoveTo::create(
+          0.5f, qe::Vec2(screens.goalDisplay->getPositionX(), h - (layout.tallScreen ? 450 : 300) - m)));
+    }
+    for (qe::Sprite* plate : {screens.levelPlate.get(), screens.iqPlate.get()}) {
+      if (plate) plate->runAction(qe::MoveBy::create(0.5f, qe::Vec2(0, -drop)));
+    }
+    after(*this, 0.5f, [this] {
+      if (flow.screen == screenvalue::kInLevel) hostbridge::showbanner();
+    }, tags::kBannerShow);
+  }, tags::kBannerShow);
+}
+
+void MainScene::stopbannerpoll() {
+  unschedule(kBannerPoll);
+  stopAllActionsByTag(tags::kBannerShow);
+}
