@@ -12,6 +12,10 @@
 #include <iterator>
 #include <string>
 
+#include "engine/store/SettingsStore.h"
+#include "shell/settings/EncipheredSettings.h"
+#include "shell/settings/SavedKeys.h"
+
 namespace {
 
 class QarnelScreenshot : public ::testing::Test {
@@ -74,6 +78,15 @@ TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheFirstLevel) {
   ASSERT_EQ(run("--demo --screenshot '" + demo.string() + "' --at 2"), 0);
   EXPECT_EQ(fileBytes(plain), fileBytes(first));
   EXPECT_NE(fileBytes(plain), fileBytes(demo));
+}
+
+// The window's own show-hide-show while the renderer is made is no trip to the background: a
+// run that ends (or is killed) after start still reads as running, not as stopped.
+TEST_F(QarnelScreenshot, StartingIsNoTripToTheBackground) {
+  ASSERT_EQ(run("--screenshot '" + (folder_ / "shot.png").string() + "' --at 0.1"), 0);
+  qe::SettingsStore store(folder_ / "settings");
+  EXPECT_EQ(settings::getEncipheredInt(&store, settings::keys::kStoppedGame),
+            settings::keys::kGameRunning);
 }
 
 TEST_F(QarnelScreenshot, BadOptionsExitWith2) {
