@@ -353,6 +353,16 @@ InputBatch SdlBackend::pollInput() {
   return batch;
 }
 
+float SdlBackend::windowPixelsPerFramePixel() const {
+  const Impl& m = *impl_;
+  // The mouse moves in window coordinates, which a high-density screen packs with several
+  // output pixels each.
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(m.window.get(), &ww, &wh);
+  const float windowPerOutput = m.outputW > 0 ? static_cast<float>(ww) / m.outputW : 1;
+  return m.mapping.windowScale() * windowPerOutput;
+}
+
 // --- Drawing ---
 
 void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {

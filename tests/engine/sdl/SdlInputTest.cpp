@@ -255,6 +255,16 @@ TEST_F(SdlInput, TheFrameFollowsAResizedWindow) {
   EXPECT_TRUE(samePoint(t[0].framePoint, {200, 180}));
 }
 
+// Gestures measure strokes in the mouse's own pixels: the window shows the frame at its scale.
+TEST_F(SdlInput, WindowPixelsPerFramePixelFollowTheWindowScale) {
+  EXPECT_FLOAT_EQ(backend_->windowPixelsPerFramePixel(), 0.5f);
+  SDL_SetWindowSize(SDL_GetWindowFromID(backend_->windowId()), 108, 96);
+  (void)backend_->pollInput();
+  EXPECT_FLOAT_EQ(backend_->windowPixelsPerFramePixel(), 0.5f);  // the frame followed the window
+  recreate(2.0f);
+  EXPECT_FLOAT_EQ(backend_->windowPixelsPerFramePixel(), 2.0f);
+}
+
 TEST(SdlClock, TheVirtualClockMovesByExactFrames) {
   sdltest::useHeadlessDrivers();
   sdltest::ScratchFolder data("sdl-clock");
