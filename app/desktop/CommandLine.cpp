@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "host/PrintableText.h"
+
 namespace qarnel::desktop {
 namespace {
 
@@ -52,9 +54,11 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args,
   DesktopOptions& o = out.options;
   bool atGiven = false;
   std::vector<const ExtraOption*> extrasGiven;
-  auto fail = [&](std::string message) {
+  // Every message echoes what was typed: control characters, C1 controls and broken UTF-8 in
+  // it are written as escapes, so an argument cannot clear or retitle the terminal.
+  auto fail = [&](const std::string& message) {
     out.command = Command::Error;
-    out.error = std::move(message);
+    out.error = host::printableText(message);
     return out;
   };
 

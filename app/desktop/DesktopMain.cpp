@@ -11,6 +11,7 @@
 #include "app/desktop/StartUp.h"
 #include "engine/sdl/SdlBackend.h"
 #include "host/DesktopHost.h"
+#include "host/PrintableText.h"
 #include "shell/host/HostBridge.h"
 
 namespace qarnel::desktop {
@@ -67,8 +68,8 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
   // A mistyped asset folder would show every picture as a placeholder: refuse it instead.
   std::error_code ec;
   if (!options.assetDir.empty() && !std::filesystem::is_directory(options.assetDir, ec)) {
-    err << "qarnel: --assets wants a folder that exists, not '" << options.assetDir.string()
-        << "'\nTry 'qarnel --help'.\n";
+    err << "qarnel: --assets wants a folder that exists, not '"
+        << host::printableText(options.assetDir.string()) << "'\nTry 'qarnel --help'.\n";
     return kUsageExitCode;
   }
   std::unique_ptr<qe::SdlBackend> backend = qe::SdlBackend::create(backendOptions(options, err));

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/rules/Swipe.h"
 #include "levels/table/BoardFormat.h"
 #include "levels/table/LevelLayout.h"
@@ -15,23 +17,19 @@
 namespace qtool {
 namespace {
 
-std::string jsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
+// One board as one JSON line: {"swipe":1,"moved":true,"won":false,"step":1,"rows":[...],
+// "extras":"...","ops":"1234"}.
 void printLine(std::ostream& out, int swipe, bool moved, bool won, int step,
                const rules::Board& board) {
-  const auto rows = levels::formatRows(board);
-  out << "{\"swipe\": " << swipe << ", \"moved\": " << (moved ? "true" : "false")
-      << ", \"won\": " << (won ? "true" : "false") << ", \"step\": " << step
-      << ", \"rows\": [" << jsonString(rows[0]) << ", " << jsonString(rows[1]) << ", "
-      << jsonString(rows[2]) << "], \"extras\": " << jsonString(levels::formatExtras(board))
-      << ", \"ops\": " << jsonString(levels::formatOperators(board)) << "}\n";
+  nlohmann::ordered_json line;
+  line["swipe"] = swipe;
+  line["moved"] = moved;
+  line["won"] = won;
+  line["step"] = step;
+  line["rows"] = levels::formatRows(board);
+  line["extras"] = levels::formatExtras(board);
+  line["ops"] = levels::formatOperators(board);
+  out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 // Checks that MOVES holds only direction digits.

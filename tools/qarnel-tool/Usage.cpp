@@ -2,6 +2,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/PrintableText.h"
 #include "levels/table/TextFields.h"
 #include "tools/qarnel-tool/Commands.h"
 
@@ -22,14 +23,15 @@ void printUsage(std::ostream& out) {
          "      shortest winning swipe sequences after the start-up action (default depth 16)\n";
 }
 
+// Messages echo arguments: their control characters and broken UTF-8 are printed as escapes.
 int usageError(std::ostream& err, std::string_view message) {
-  err << "qarnel-tool: " << message << "\n";
+  err << "qarnel-tool: " << host::printableText(message) << "\n";
   printUsage(err);
   return kExitUsage;
 }
 
 int notationError(std::ostream& err, std::string_view message) {
-  err << "qarnel-tool: " << message << "\n";
+  err << "qarnel-tool: " << host::printableText(message) << "\n";
   return kExitUsage;
 }
 

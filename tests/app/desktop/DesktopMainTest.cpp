@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "qarnel: --board, --demo and --level N each choose the start: give one"},
         Refusal{{"--assets", "/no/such/qarnel-assets"},
                 "qarnel: --assets wants a folder that exists, not '/no/such/qarnel-assets'"},
+        Refusal{{"--assets", "/no/such/\x1b]0;pwned\x07"},
+                R"(qarnel: --assets wants a folder that exists, not '/no/such/\u001B]0;pwned\u0007')"},
+        Refusal{{"--banner-delay", "\xc2\x9b" "2J"},
+                R"(qarnel: --banner-delay wants a number of seconds from 0 to 86400, not '\u009B2J')"},
         Refusal{{"--video-seconds", "forever"},
                 "qarnel: --video-seconds wants a whole number of seconds from 0 to 600, not 'forever'"}),
     [](const auto& tc) { return "Case" + std::to_string(tc.index); });
