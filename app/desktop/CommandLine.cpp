@@ -42,6 +42,31 @@ std::optional<double> parseSeconds(std::string_view s) {
   return v;
 }
 
+// Where the help column starts and how wide --help's lines may be.
+constexpr std::size_t kHelpColumn = 23;
+constexpr std::size_t kLineWidth = 80;
+
+// `text` broken at spaces so no line passes `width`, lines after the first indented to `column`.
+std::string wrapped(std::string_view text, std::size_t column, std::size_t width) {
+  std::string out;
+  std::size_t lineLength = column;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (lineLength > column && lineLength + 1 + word.size() > width) {
+      out += "\n" + std::string(column, ' ');
+      lineLength = column;
+    } else if (lineLength > column) {
+      out += ' ';
+      ++lineLength;
+    }
+    out += word;
+    lineLength += word.size();
+  }
+  return out;
+}
+
 bool isLanguage(std::string_view s) {
   return s == "en" || s == "zh" || s == "ja" || s == "zh-tw";
 }
@@ -155,8 +180,9 @@ std::string usageText(std::span<const ExtraOption> extras) {
   s << "Usage: qarnel [options]\n"
        "Plays Qarnel, the arithmetic sliding-card puzzle, in a window.\n"
        "\n"
-       "  --frame WxH          emulate a device frame of W x H pixels (default 1080x1920;\n"
-       "                       e.g. 1080x2340, 1536x2048); the window shows it scaled\n"
+       "  --frame WxH          emulate a device frame of W x H pixels (default\n"
+       "                       1080x1920; e.g. 1080x2340, 1536x2048); the window shows\n"
+       "                       it scaled\n"
        "  --lang LANG          language: en, zh, ja or zh-tw (default: the system's)\n"
        "  --data-dir DIR       folder for settings and screenshots\n"
        "                       (default $XDG_DATA_HOME/qarnel or ~/.local/share/qarnel)\n"
@@ -172,7 +198,7 @@ std::string usageText(std::span<const ExtraOption> extras) {
     } else {
       head.resize(19, ' ');
     }
-    s << "  " << head << "  " << e.help << "\n";
+    s << "  " << head << "  " << wrapped(e.help, kHelpColumn, kLineWidth) << "\n";
   }
   s << "  --help               show this help\n"
        "  --version            show the version\n"
