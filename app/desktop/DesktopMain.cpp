@@ -25,7 +25,10 @@ qe::SdlBackendOptions backendOptions(const DesktopOptions& o, std::ostream& err)
   b.resourceFolders = o.assetDir.empty() ? defaultAssetFolders()
                                          : std::vector<std::filesystem::path>{o.assetDir};
   b.writableFolder = o.dataDir;
-  b.log = [&err](const std::string& message) { err << "qarnel: " << message << std::endl; };
+  // Reports name files from the command line (--assets, --screenshot): printed escaped.
+  b.log = [&err](const std::string& message) {
+    err << "qarnel: " << host::printableText(message) << std::endl;
+  };
   if (o.screenshot) {
     // No window on screen, the whole frame at full size, time in exact 1/60 s steps.
 #if defined(__SANITIZE_ADDRESS__)
@@ -98,7 +101,8 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
       err << "qarnel: the game ended before the screenshot was due\n";
       code = 1;
     } else if (*result != qe::CaptureResult::Ok) {
-      err << "qarnel: could not save the screenshot " << options.screenshot->string() << "\n";
+      err << "qarnel: could not save the screenshot '"
+          << host::printableText(options.screenshot->string()) << "'\n";
       code = 1;
     }
   }

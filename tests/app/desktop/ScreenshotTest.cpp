@@ -18,6 +18,11 @@
 
 namespace {
 
+std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 class QarnelScreenshot : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,9 +68,15 @@ TEST_F(QarnelScreenshot, AScreenshotThatCannotBeSavedFailsTheCommand) {
   EXPECT_EQ(run("--screenshot '" + (folder_ / "missing" / "x.png").string() + "' --at 0"), 1);
 }
 
-std::string fileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The file named on the command line comes back in the messages escaped: no terminal control.
+TEST_F(QarnelScreenshot, TheFailedFileIsNamedEscaped) {
+  EXPECT_EQ(run("--screenshot '" + (folder_ / "missing" / "\x1b[2J.png").string() + "' --at 0"), 1);
+  const std::string out = fileBytes(folder_ / "out.txt");
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+  EXPECT_NE(out.find("could not save the screenshot '" + (folder_ / "missing").string() +
+                     "/\\u001B[2J.png'"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheFirstLevel) {
