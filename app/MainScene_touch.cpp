@@ -62,8 +62,8 @@ void MainScene::onTouchEnded(qe::Touch* t, qe::Event* /*event*/) {
 
   if (flow.winOverlay) callnextlevel();  // the same stroke is still a swipe below
 
-  const int direction =
-      strokeDirection(end - touch.start, qe::Director::getInstance()->getWindowPixelsPerDesignUnit());
+  const float pixelsPerUnit = qe::Director::getInstance()->getWindowPixelsPerDesignUnit();
+  const int direction = strokeDirection(end - touch.start, pixelsPerUnit);
   if (direction == 0) return;
   const bool pagesFree = !flow.overlay && !flow.closingGuard;
 

@@ -19,7 +19,9 @@ class QuietSoundLibraries {
     SDL_LogSetOutputFunction(&ignoreSdlLog, nullptr);
     // The library SDL loads for ALSA; loading it again gives the same copy. No ALSA, no noise.
     alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (alsa_) setAlsaHandler_ = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"));
+    if (alsa_) {
+      setAlsaHandler_ = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"));
+    }
     if (setAlsaHandler_) setAlsaHandler_(&ignoreAlsaError);
   }
   ~QuietSoundLibraries() {

@@ -38,7 +38,9 @@ TEST(SampleBoard, HoldsOneOfEachSpecialElement) {
         default: break;
       }
       if (bg.getBGColor() != 0) kinds.insert("Color Area");
-      if (bg.getBGfx() != 0) kinds.insert(bg.getBGgear() ? "Rotation Channel" : "One-Side Channel");
+      if (bg.getBGfx() != 0) {
+        kinds.insert(bg.getBGgear() ? "Rotation Channel" : "One-Side Channel");
+      }
     }
   }
   const std::multiset<std::string> expected = {
@@ -80,7 +82,9 @@ TEST(SampleBoard, EveryElementTakesPartInTheSolution) {
       if (sampleboard::layout().card(e.from).getCount() > 0) used.insert("Countdown");
       for (rules::Cell cell : {e.from, e.to}) {
         const rules::Card& bg = before.background(cell);
-        if (bg.getBGfx() != 0) used.insert(bg.getBGgear() ? "Rotation Channel" : "One-Side Channel");
+        if (bg.getBGfx() != 0) {
+          used.insert(bg.getBGgear() ? "Rotation Channel" : "One-Side Channel");
+        }
       }
     }
     rules::afterMove(b);
