@@ -3,18 +3,28 @@
 #include <cstdlib>
 
 #include "app/MainScene.h"
+#include "engine/Director.h"
 #include "engine/Touch.h"
 #include "levels/ScreenValue.h"
 #include "shell/SoundGate.h"
 
 namespace {
 
-constexpr int kSwipeThreshold = 6;  // design units along the stroke's axis
+constexpr int kSwipeThreshold = 6;  // design units along the stroke's axis, and window pixels
+
+// Window pixels are compared with a little slack: a mouse stroke of exactly 6 pixels comes
+// back through the scaling a hair short of it.
+constexpr float kPixelSlack = 0.01f;
 
 // 1 up, 2 down, 3 left, 4 right; 0 for a stroke too short to count. Equal magnitudes count
-// as vertical.
-int strokeDirection(int dx, int dy) {
-  if (std::abs(dx) > std::abs(dy)) {
+// as vertical. A stroke must pass 6 design units and 6 of the pointer's window pixels, so a
+// nudge of the mouse in a scaled-down desktop window is no swipe.
+int strokeDirection(qe::Vec2 delta, float windowPixelsPerUnit) {
+  const int dx = static_cast<int>(delta.x), dy = static_cast<int>(delta.y);
+  const bool horizontal = std::abs(dx) > std::abs(dy);
+  const float pixels = std::abs(horizontal ? delta.x : delta.y) * windowPixelsPerUnit;
+  if (pixels < kSwipeThreshold - kPixelSlack) return 0;
+  if (horizontal) {
     if (dx <= -kSwipeThreshold) return 3;
     if (dx >= kSwipeThreshold) return 4;
     return 0;
@@ -51,7 +61,8 @@ void MainScene::onTouchEnded(qe::Touch* t, qe::Event* /*event*/) {
 
   if (flow.winOverlay) callnextlevel();  // the same stroke is still a swipe below
 
-  const int direction = strokeDirection(dx, dy);
+  const float pixelsPerUnit = qe::Director::getInstance()->getWindowPixelsPerDesignUnit();
+  const int direction = strokeDirection(end - touch.start, pixelsPerUnit);
   if (direction == 0) return;
   const bool pagesFree = !flow.overlay && !flow.closingGuard;
 

@@ -9,21 +9,21 @@ namespace sampleboard {
 
 rules::Board layout() {
   rules::Board b(3, 3);  // [column][row], row 0 at the bottom
-  b.card(0, 2).setNumber(3);
-  b.card(1, 2).setBlock(true);
-  b.card(2, 2).setNumber(2);
-  b.card(2, 2).setLock(true);
+  b.card(0, 2).setRun(rules::kRunDelete);
+  b.card(1, 2).setNumber(6);
+  b.card(1, 2).setCount(2);
+  b.card(2, 2).setNumber(7);
+  b.card(2, 2).setColor(1);
   b.card(0, 1).setRun(rules::kRunPlusOne);
-  b.card(1, 1).setNumber(4);
-  b.card(2, 1).setNumber(5);
-  b.card(2, 1).setColor(1);
-  b.card(0, 0).setNumber(6);
-  b.card(0, 0).setCount(2);
-  b.card(2, 0).setNumber(1);
-  b.card(2, 0).setColor(1);
-  b.background(1, 0).setBGfx(rules::kChannelVertical, 1);
-  b.background(2, 0).setBGColor(1);
-  b.background(2, 1).setBGColor(1);
+  b.card(1, 1).setRun(rules::kRunMinusOne);
+  b.card(2, 1).setRun(rules::kRunTint1);
+  b.card(0, 0).setNumber(9);
+  b.card(0, 0).setLock(true);
+  b.card(1, 0).setNumber(4);
+  b.card(2, 0).setBlock(true);
+  b.background(0, 2).setBGfx(rules::kChannelVertical, 1);  // a Rotation Channel
+  b.background(1, 2).setBGfx(rules::kChannelVertical, 0);  // a One-Side Channel
+  b.background(2, 2).setBGColor(1);
   return b;
 }
 

@@ -81,6 +81,9 @@ class Backend {
   // Waits until the next frame is due (real backends sleep; headless returns at once).
   virtual void waitForNextFrame(double interval) = 0;
   virtual InputBatch pollInput() = 0;
+  // Pixels of the pointer's own screen (where a mouse moves) per frame pixel: below 1 where a
+  // desktop window shows the frame scaled down. 1 where the frame is the screen itself.
+  virtual float windowPixelsPerFramePixel() const { return 1; }
 
   // --- Drawing. The director calls begin, then draws in painter's order, then end. ---
   // The policy's mapping from design units to frame pixels: a design point (x, y) lands at

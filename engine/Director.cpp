@@ -158,6 +158,9 @@ Vec2 Director::designToFrame(Vec2 d) const {
 
 float Director::getDesignScale() const { return impl_->scale; }
 Vec2 Director::getDesignOffset() const { return impl_->offset; }
+float Director::getWindowPixelsPerDesignUnit() const {
+  return impl_->scale * impl_->backend.windowPixelsPerFramePixel();
+}
 
 // --- Frame loop ---
 

@@ -69,6 +69,9 @@ class Director {
   // origin, as handed to Backend::beginFrame.
   float getDesignScale() const;
   Vec2 getDesignOffset() const;
+  // How many of the pointer's screen pixels one design unit spans now (design scale times the
+  // backend's window pixels per frame pixel): lets a gesture ignore a nudge of a few pixels.
+  float getWindowPixelsPerDesignUnit() const;
 
   // --- Frame loop ---
   void setAnimationInterval(double seconds);  // 1/60 by default

@@ -10,6 +10,7 @@
 #include "host/DataFiles.h"
 #include "host/LocaleLanguage.h"
 #include "host/Methods.h"
+#include "host/PrintableText.h"
 #include "host/ShareTexts.h"
 
 namespace host {
@@ -117,32 +118,23 @@ std::optional<HostValue> DesktopHost::dispatch(std::string_view name,
     if (text(args, 0) == "TimeModeRank") timeGameRunning_ = false;
     logEvent(text(args, 0), {{text(args, 2), text(args, 1)}, {text(args, 4), text(args, 3)}});
   } else if (name == M::kOpenStore.name) {
-    out_ << "host: openstore: a phone would open the store page of app " << jsonString(text(args, 0))
-         << '\n';
+    out_ << "host: openstore: a phone would open the store page of app "
+         << quotedText(text(args, 0)) << '\n';
   } else if (name == M::kPopRate.name) {
     out_ << "host: poprate: a phone would ask for a rating now (language " << number(args, 0)
          << ")\n";
   } else if (name == M::kCallShareText.name) {
     const int lang = number(args, 0);
-    std::string json = "{\"time\":";
-    json.append(jsonString(utcTimestamp(unixNow())));
-    json.append(",\"language\":").append(std::to_string(lang));
-    json.append(",\"text\":").append(jsonString(shareText(lang))).append("}");
-    share(json);
+    share(shareTextRecord(utcTimestamp(unixNow()), lang, shareText(lang)));
   } else if (name == M::kCallShare.name) {
     const std::string& image = text(args, 0);
     const int counter = number(args, 1), lang = number(args, 2);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(image, ec)) {
-      out_ << "host: callShare: the image " << jsonString(image) << " does not exist\n";
+      out_ << "host: callShare: the image " << quotedText(image) << " does not exist\n";
     }
-    std::string json = "{\"time\":";
-    json.append(jsonString(utcTimestamp(unixNow())));
-    json.append(",\"language\":").append(std::to_string(lang));
-    json.append(",\"counter\":").append(std::to_string(counter));
-    json.append(",\"text\":").append(jsonString(timeModeShareText(counter, lang)));
-    json.append(",\"image\":").append(jsonString(image)).append("}");
-    share(json);
+    share(shareImageRecord(utcTimestamp(unixNow()), lang, counter,
+                           timeModeShareText(counter, lang), image));
   }
   return HostValue{std::monostate{}};
 }
@@ -203,8 +195,8 @@ void DesktopHost::logEvent(const std::string& event, const EventParams& params) 
   out_ << "host: analytics " << line << '\n';
   const auto folder = dataFolder();
   if (folder.empty() || !appendLine(folder / kAnalyticsFile, line)) {
-    out_ << "host: analytics: could not write to " << jsonString((folder / kAnalyticsFile).string())
-         << '\n';
+    out_ << "host: analytics: could not write to "
+         << quotedText((folder / kAnalyticsFile).string()) << '\n';
   }
 }
 
@@ -214,7 +206,7 @@ void DesktopHost::share(const std::string& json) {
   std::string contents = json;
   contents.push_back('\n');
   if (folder.empty() || !replaceFile(folder / kShareFile, contents)) {
-    out_ << "host: share: could not write to " << jsonString((folder / kShareFile).string())
+    out_ << "host: share: could not write to " << quotedText((folder / kShareFile).string())
          << '\n';
   }
 }

@@ -28,7 +28,7 @@
 #include "host/Activity.h"
 #include "host/AdScreens.h"
 #include "host/DesktopHostOptions.h"
-#include "host/JsonText.h"
+#include "host/HostRecords.h"
 
 namespace host {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "host/PrintableText.h"
+
 namespace qarnel::desktop {
 namespace {
 
@@ -40,6 +42,31 @@ std::optional<double> parseSeconds(std::string_view s) {
   return v;
 }
 
+// Where the help column starts and how wide --help's lines may be.
+constexpr std::size_t kHelpColumn = 23;
+constexpr std::size_t kLineWidth = 80;
+
+// `text` broken at spaces so no line passes `width`, lines after the first indented to `column`.
+std::string wrapped(std::string_view text, std::size_t column, std::size_t width) {
+  std::string out;
+  std::size_t lineLength = column;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+    if (lineLength > column && lineLength + 1 + word.size() > width) {
+      out += "\n" + std::string(column, ' ');
+      lineLength = column;
+    } else if (lineLength > column) {
+      out += ' ';
+      ++lineLength;
+    }
+    out += word;
+    lineLength += word.size();
+  }
+  return out;
+}
+
 bool isLanguage(std::string_view s) {
   return s == "en" || s == "zh" || s == "ja" || s == "zh-tw";
 }
@@ -52,9 +79,11 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args,
   DesktopOptions& o = out.options;
   bool atGiven = false;
   std::vector<const ExtraOption*> extrasGiven;
-  auto fail = [&](std::string message) {
+  // Every message echoes what was typed: control characters, C1 controls and broken UTF-8 in
+  // it are written as escapes, so an argument cannot clear or retitle the terminal.
+  auto fail = [&](const std::string& message) {
     out.command = Command::Error;
-    out.error = std::move(message);
+    out.error = host::printableText(message);
     return out;
   };
 
@@ -165,8 +194,9 @@ std::string usageText(std::span<const ExtraOption> extras) {
   s << "Usage: qarnel [options]\n"
        "Plays Qarnel, the arithmetic sliding-card puzzle, in a window.\n"
        "\n"
-       "  --frame WxH          emulate a device frame of W x H pixels (default 1080x1920;\n"
-       "                       e.g. 1080x2340, 1536x2048); the window shows it scaled\n"
+       "  --frame WxH          emulate a device frame of W x H pixels (default\n"
+       "                       1080x1920; e.g. 1080x2340, 1536x2048); the window shows\n"
+       "                       it scaled\n"
        "  --lang LANG          language: en, zh, ja or zh-tw (default: the system's)\n"
        "  --data-dir DIR       folder for settings and screenshots\n"
        "                       (default $XDG_DATA_HOME/qarnel or ~/.local/share/qarnel)\n"
@@ -174,11 +204,11 @@ std::string usageText(std::span<const ExtraOption> extras) {
        "  --mute               no sound\n"
        "  --screenshot FILE    run offscreen and save the screen as a PNG, then exit\n"
        "  --at SECONDS         game time of the screenshot, in 1/60 s frames (default 0)\n"
-       "  --script FILE        play the actions in FILE (- reads standard input) offscreen on\n"
-       "                       the game's clock, then exit; one a line: wait S, tap X Y,\n"
-       "                       drag X1 Y1 X2 Y2 [S], swipe up|down|left|right, key NAME,\n"
-       "                       shot FILE, background, foreground, host video|close|skip,\n"
-       "                       settings (prints the saved keys as JSON), # comment\n"
+       "  --script FILE        play the actions in FILE offscreen on the game's clock,\n"
+       "                       then exit (- reads standard input); one a line: wait S,\n"
+       "                       tap X Y, drag X1 Y1 X2 Y2 [S], swipe up|down|left|right,\n"
+       "                       key NAME, shot FILE, background, foreground,\n"
+       "                       host video|close|skip, settings, # comment\n"
        "  --seed N             every random draw of the game from a fixed sequence\n";
   for (const ExtraOption& e : extras) {
     // Help in a column of its own; a long option name puts it on the next line.
@@ -188,7 +218,7 @@ std::string usageText(std::span<const ExtraOption> extras) {
     } else {
       head.resize(19, ' ');
     }
-    s << "  " << head << "  " << e.help << "\n";
+    s << "  " << head << "  " << wrapped(e.help, kHelpColumn, kLineWidth) << "\n";
   }
   s << "  --help               show this help\n"
        "  --version            show the version\n"

@@ -44,7 +44,9 @@ enum class Command { Run, Help, Version, Error };
 struct ParsedCommandLine {
   Command command = Command::Run;
   DesktopOptions options;
-  std::string error;  // set with Command::Error; the process then exits with code 2
+  // Set with Command::Error (the process then exits with code 2); safe to print: the echoed
+  // arguments' control characters and broken UTF-8 are escaped (host::printableText).
+  std::string error;
 };
 
 inline constexpr int kUsageExitCode = 2;

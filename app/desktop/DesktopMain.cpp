@@ -18,8 +18,9 @@
 #include "engine/store/SettingsStore.h"
 #include "engine/sdl/SdlBackend.h"
 #include "host/DesktopHost.h"
+#include "host/PrintableText.h"
 #include "shell/host/HostBridge.h"
-#include "shell/settings/SettingsJson.h"
+#include "tools/settingsjson/SettingsJson.h"
 
 namespace qarnel::desktop {
 namespace {
@@ -33,7 +34,10 @@ qe::SdlBackendOptions backendOptions(const DesktopOptions& o, std::ostream& err)
   b.resourceFolders = o.assetDir.empty() ? defaultAssetFolders()
                                          : std::vector<std::filesystem::path>{o.assetDir};
   b.writableFolder = o.dataDir;
-  b.log = [&err](const std::string& message) { err << "qarnel: " << message << std::endl; };
+  // Reports name files from the command line (--assets, --screenshot): printed escaped.
+  b.log = [&err](const std::string& message) {
+    err << "qarnel: " << host::printableText(message) << std::endl;
+  };
   if (offscreen) {
     // No window on screen, the whole frame at full size, time in exact 1/60 s steps.
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,7 +83,7 @@ script::ScriptHooks scriptHooks(host::DesktopHost& desktopHost, std::ostream& ou
   };
   hooks.printSettings = [&out] {
     const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
-    out << settings::settingsJson(store ? store->entries() : qe::SettingEntries{}) << std::endl;
+    out << settingsjson::settingsJson(store ? store->entries() : qe::SettingEntries{}) << std::endl;
   };
   return hooks;
 }
@@ -108,20 +112,21 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
   // A mistyped asset folder would show every picture as a placeholder: refuse it instead.
   std::error_code ec;
   if (!options.assetDir.empty() && !std::filesystem::is_directory(options.assetDir, ec)) {
-    err << "qarnel: --assets wants a folder that exists, not '" << options.assetDir.string()
-        << "'\nTry 'qarnel --help'.\n";
+    err << "qarnel: --assets wants a folder that exists, not '"
+        << host::printableText(options.assetDir.string()) << "'\nTry 'qarnel --help'.\n";
     return kUsageExitCode;
   }
   std::vector<script::Command> commands;
   if (options.script) {
     const std::optional<std::string> text = readScript(*options.script, std::cin);
     if (!text) {
-      err << "qarnel: cannot read the script '" << *options.script << "'\n";
+      err << "qarnel: cannot read the script '" << host::printableText(*options.script) << "'\n";
       return kUsageExitCode;
     }
     script::ParsedScript playable = script::parseScript(*text);
     if (!playable.error.empty()) {
-      err << "qarnel: " << *options.script << ": " << playable.error << "\n";
+      err << "qarnel: " << host::printableText(*options.script) << ": "
+          << host::printableText(playable.error) << "\n";
       return kUsageExitCode;
     }
     commands = std::move(playable.commands);
@@ -151,7 +156,8 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
   hostbridge::setHost(nullptr);
 
   if (driver && !driver->failure().empty()) {
-    err << "qarnel: " << *options.script << ": " << driver->failure() << "\n";
+    err << "qarnel: " << host::printableText(*options.script) << ": "
+        << host::printableText(driver->failure()) << "\n";
     code = 1;
   }
   if (options.screenshot && code == 0) {
@@ -160,7 +166,8 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
       err << "qarnel: the game ended before the screenshot was due\n";
       code = 1;
     } else if (*result != qe::CaptureResult::Ok) {
-      err << "qarnel: could not save the screenshot " << options.screenshot->string() << "\n";
+      err << "qarnel: could not save the screenshot '"
+          << host::printableText(options.screenshot->string()) << "'\n";
       code = 1;
     }
   }

@@ -35,7 +35,7 @@ levellauncher::Request& levelRequest() {
   return request;
 }
 
-// --board: the sample board with one of each special element.
+// --board: the sample board with one of each special element (app/SampleBoard.h).
 bool& boardRequested() {
   static bool requested = false;
   return requested;
@@ -57,7 +57,9 @@ std::vector<ExtraOption> startUpOptions() {
   boardRequested() = false;
   demoRequested() = false;
   return {
-      {"--board", "", "open a sample board with one of each special card",
+      {"--board", "", "open a sample board (goal 13) with one of each: Block, Locked, +1, -1, "
+                      "Deletion, Color, Tinter and Countdown Card, Color Area, One-Side and "
+                      "Rotation Channel",
        [](std::string_view) {
          if (demoRequested() || levelRequest().level != 0) return kOneStart;
          boardRequested() = true;

@@ -1,10 +1,50 @@
 #include "engine/sdl/SdlAudio.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace qe::sdl {
 namespace {
+
+// While a sound device is looked for, the libraries below SDL_mixer say why each candidate
+// failed: libasound prints its configuration errors ("ALSA lib conf.c:...") straight to
+// standard error, SDL logs through its own output. Our one line says it better, so both are
+// silenced for that moment and set back afterwards.
+class QuietSoundLibraries {
+ public:
+  QuietSoundLibraries() {
+    SDL_LogGetOutputFunction(&sdlOutput_, &sdlOutputData_);
+    SDL_LogSetOutputFunction(&ignoreSdlLog, nullptr);
+    // The library SDL loads for ALSA; loading it again gives the same copy. No ALSA, no noise.
+    alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa_) {
+      setAlsaHandler_ = reinterpret_cast<SetHandler>(dlsym(alsa_, "snd_lib_error_set_handler"));
+    }
+    if (setAlsaHandler_) setAlsaHandler_(&ignoreAlsaError);
+  }
+  ~QuietSoundLibraries() {
+    if (setAlsaHandler_) setAlsaHandler_(nullptr);  // null: libasound's own handler again
+    if (alsa_) dlclose(alsa_);
+    SDL_LogSetOutputFunction(sdlOutput_, sdlOutputData_);
+  }
+  QuietSoundLibraries(const QuietSoundLibraries&) = delete;
+  QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
+
+ private:
+  // libasound's snd_lib_error_handler_t and snd_lib_error_set_handler.
+  using AlsaHandler = void (*)(const char* file, int line, const char* function, int err,
+                               const char* fmt, ...);
+  using SetHandler = int (*)(AlsaHandler);
+  static void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+  static void ignoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
+
+  SDL_LogOutputFunction sdlOutput_ = nullptr;
+  void* sdlOutputData_ = nullptr;
+  void* alsa_ = nullptr;
+  SetHandler setAlsaHandler_ = nullptr;
+};
 
 int mixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -14,17 +54,25 @@ int mixerVolume(float volume) {
 
 Audio::Audio(Reporter& reporter, bool enabled) : reporter_(reporter) {
   if (!enabled) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    reporter_.say(std::string("no sound device, running silent: ") + SDL_GetError());
+  std::string failure;
+  {
+    const QuietSoundLibraries quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else {
+      subsystem_ = true;
+      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        failure = Mix_GetError();
+      } else {
+        open_ = true;
+      }
+    }
+  }
+  if (!open_) {
+    reporter_.say("no sound device, running silent: " + failure);  // SDL's log speaks again
     return;
   }
-  subsystem_ = true;
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    reporter_.say(std::string("no sound device, running silent: ") + Mix_GetError());
-    return;
-  }
-  open_ = true;
   Mix_AllocateChannels(16);
 }
 

@@ -120,6 +120,9 @@ struct SdlBackend::Impl {
   bool mouseDown = false;
   Vec2 lastMouse;
   bool minimised = false;
+  // Creating the renderer makes the window send SHOWN, HIDDEN, SHOWN once, before the first
+  // frame: only a hide after the first frame is the player leaving.
+  bool firstFrameShown = false;
   bool quitRequested = false;
   sdl::KeySwipes keys;
 
@@ -221,8 +224,10 @@ struct SdlBackend::Impl {
 
   void handleWindow(const SDL_WindowEvent& w, InputBatch& batch) {
     switch (w.event) {
-      case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:
+        if (!firstFrameShown) break;
+        [[fallthrough]];
+      case SDL_WINDOWEVENT_MINIMIZED:
         if (!minimised) {
           minimised = true;
           batch.appEvents.push_back(AppEvent::EnterBackground);
@@ -348,6 +353,16 @@ InputBatch SdlBackend::pollInput() {
   return batch;
 }
 
+float SdlBackend::windowPixelsPerFramePixel() const {
+  const Impl& m = *impl_;
+  // The mouse moves in window coordinates, which a high-density screen packs with several
+  // output pixels each.
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(m.window.get(), &ww, &wh);
+  const float windowPerOutput = m.outputW > 0 ? static_cast<float>(ww) / m.outputW : 1;
+  return m.mapping.windowScale() * windowPerOutput;
+}
+
 // --- Drawing ---
 
 void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
@@ -455,6 +470,7 @@ void SdlBackend::popClip() {
 
 void SdlBackend::endFrame() {
   Impl& m = *impl_;
+  m.firstFrameShown = true;  // drawn or not (before an automatic capture), the burst is over
   if (!m.drawing) return;
   m.clips.clear();
   m.applyClip();

@@ -54,6 +54,7 @@ class SdlBackend final : public Backend {
   double now() const override;
   void waitForNextFrame(double interval) override;
   InputBatch pollInput() override;
+  float windowPixelsPerFramePixel() const override;
 
   void beginFrame(float scaleX, float scaleY, Vec2 offset) override;
   TextureInfo loadTexture(const std::string& fullPath) override;

@@ -14,6 +14,7 @@
 #include "host/DesktopHost.h"
 #include "host/LocaleLanguage.h"
 #include "host/Methods.h"
+#include "host/PrintableText.h"
 #include "host/ShareTexts.h"
 #include "tests/host/JsonLine.h"
 #include "tests/engine/store/TempFolder.h"
@@ -198,7 +199,11 @@ TEST_F(DesktopHostCalls, TextShareWritesTheTextInTheLanguage) {
   EXPECT_NE(shareText(2), shareText(1));
   EXPECT_NE(shareText(4), shareText(2));
   EXPECT_EQ(shareText(9), shareText(1));  // out of range reads English
-  EXPECT_NE(out.str().find(jsonString(shareText(3))), std::string::npos);  // printed too
+  // Printed too, as the file holds it.
+  const std::string printed = out.str();
+  const std::size_t last = printed.rfind("host: share ");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(printed.substr(last + 12), readFile(folder.path() / "data" / DesktopHost::kShareFile));
 }
 
 TEST_F(DesktopHostCalls, ImageShareWritesThePathAndTwoSharesOverwriteOneFile) {
@@ -236,7 +241,7 @@ TEST_F(DesktopHostCalls, NothingPassesThroughAShell) {
     call(h, methods::kCallShare, {p, 1, 1});
     call(h, methods::kNormalEvent, {p});
     EXPECT_FALSE(fs::exists(planted)) << p;
-    EXPECT_NE(out.str().find(jsonString(p)), std::string::npos) << p;  // printed, quoted
+    EXPECT_NE(out.str().find(quotedText(p)), std::string::npos) << p;  // printed, quoted
   }
   call(h, methods::kPopRate, {2});
   EXPECT_NE(out.str().find("poprate"), std::string::npos);

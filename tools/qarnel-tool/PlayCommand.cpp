@@ -5,25 +5,31 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "board/rules/Swipe.h"
 #include "levels/table/BoardFormat.h"
 #include "levels/table/LevelLayout.h"
 #include "levels/table/LevelTable.h"
 #include "levels/table/StartupActions.h"
 #include "tools/qarnel-tool/Commands.h"
-#include "shell/settings/SettingsJson.h"
 
 namespace qtool {
 namespace {
 
+// One board as one JSON line: {"swipe":1,"moved":true,"won":false,"step":1,"rows":[...],
+// "extras":"...","ops":"1234"}.
 void printLine(std::ostream& out, int swipe, bool moved, bool won, int step,
                const rules::Board& board) {
-  const auto rows = levels::formatRows(board);
-  out << "{\"swipe\": " << swipe << ", \"moved\": " << (moved ? "true" : "false")
-      << ", \"won\": " << (won ? "true" : "false") << ", \"step\": " << step
-      << ", \"rows\": [" << settings::jsonString(rows[0]) << ", " << settings::jsonString(rows[1]) << ", "
-      << settings::jsonString(rows[2]) << "], \"extras\": " << settings::jsonString(levels::formatExtras(board))
-      << ", \"ops\": " << settings::jsonString(levels::formatOperators(board)) << "}\n";
+  nlohmann::ordered_json line;
+  line["swipe"] = swipe;
+  line["moved"] = moved;
+  line["won"] = won;
+  line["step"] = step;
+  line["rows"] = levels::formatRows(board);
+  line["extras"] = levels::formatExtras(board);
+  line["ops"] = levels::formatOperators(board);
+  out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 // Checks that MOVES holds only direction digits.

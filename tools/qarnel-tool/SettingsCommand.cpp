@@ -14,7 +14,7 @@
 #include "levels/table/TextFields.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/KeyCatalog.h"
-#include "shell/settings/SettingsJson.h"
+#include "tools/settingsjson/SettingsJson.h"
 #include "tools/qarnel-tool/Commands.h"
 
 namespace qtool {
@@ -24,7 +24,7 @@ using settings::KeyInfo;
 using settings::KeyStore;
 
 void printJson(std::ostream& out, const qe::SettingEntries& entries) {
-  out << settings::settingsJson(entries) << "\n";
+  out << settingsjson::settingsJson(entries) << "\n";
 }
 
 struct Change {

@@ -2,6 +2,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/PrintableText.h"
 #include "levels/table/TextFields.h"
 #include "tools/qarnel-tool/Commands.h"
 
@@ -26,14 +27,15 @@ void printUsage(std::ostream& out) {
          "      --set writes values as the game does; a damaged file is shown, never changed\n";
 }
 
+// Messages echo arguments: their control characters and broken UTF-8 are printed as escapes.
 int usageError(std::ostream& err, std::string_view message) {
-  err << "qarnel-tool: " << message << "\n";
+  err << "qarnel-tool: " << host::printableText(message) << "\n";
   printUsage(err);
   return kExitUsage;
 }
 
 int notationError(std::ostream& err, std::string_view message) {
-  err << "qarnel-tool: " << message << "\n";
+  err << "qarnel-tool: " << host::printableText(message) << "\n";
   return kExitUsage;
 }
 

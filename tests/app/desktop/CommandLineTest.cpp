@@ -108,5 +108,31 @@ TEST(CommandLine, AnAddedOptionThatNeedsAnotherIsRefusedAlone) {
   EXPECT_EQ(alone.error, "--hint only goes with --level N");
 }
 
+// What was typed comes back escaped: no terminal control, line break or broken UTF-8 from an
+// argument reaches the screen, whichever part of the command refuses it.
+TEST(CommandLine, EchoedArgumentsAreEscaped) {
+  const std::vector<ExtraOption> extras = {
+      {"--level", "N", "start at level N", [](std::string_view v) {
+         return "--level wants 7, not '" + std::string(v) + "'";
+       }}};
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--lang", "\x1b[2Jx"}, R"(--lang wants en, zh, ja or zh-tw, not '\u001B[2Jx')"},
+      {{"--\xc2\x9b" "31m"}, R"(unknown option '--\u009B31m')"},
+      {{"--frame", "1x\n2"}, R"(--frame wants WIDTHxHEIGHT in pixels (1 to 8192), e.g. 1080x1920, not '1x\n2')"},
+      {{"--at", "caf\xc3"}, "--at wants a number of seconds (0 or more), not 'caf\xef\xbf\xbd'"},
+      {{"--level", "\x07\x7f\\"}, R"(--level wants 7, not '\u0007\u007F\\')"},
+      {{"--lang", "it's \"zh\""}, R"(--lang wants en, zh, ja or zh-tw, not 'it's "zh"')"},
+  };
+  for (const Case& k : cases) {
+    const auto p = parse(k.args, extras);
+    EXPECT_EQ(p.command, Command::Error);
+    EXPECT_EQ(p.error, k.error);
+  }
+}
+
 }  // namespace
 }  // namespace qarnel::desktop

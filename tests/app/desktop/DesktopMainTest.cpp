@@ -66,9 +66,35 @@ INSTANTIATE_TEST_SUITE_P(
                 "qarnel: --board, --demo and --level N each choose the start: give one"},
         Refusal{{"--assets", "/no/such/qarnel-assets"},
                 "qarnel: --assets wants a folder that exists, not '/no/such/qarnel-assets'"},
+        Refusal{{"--assets", "/no/such/\x1b]0;pwned\x07"},
+                R"(qarnel: --assets wants a folder that exists, not '/no/such/\u001B]0;pwned\u0007')"},
+        Refusal{{"--banner-delay", "\xc2\x9b" "2J"},
+                R"(qarnel: --banner-delay wants a number of seconds from 0 to 86400, not '\u009B2J')"},
         Refusal{{"--video-seconds", "forever"},
                 "qarnel: --video-seconds wants a whole number of seconds from 0 to 600, not 'forever'"}),
     [](const auto& tc) { return "Case" + std::to_string(tc.index); });
+
+// --help fits 80 columns and says exactly what the sample board shows.
+TEST(QarnelCommand, HelpFitsTheTerminalAndNamesWhatTheSampleBoardShows) {
+  std::ostringstream out, err;
+  const std::vector<std::string> help = {"--help"};
+  ASSERT_EQ(runQarnel(help, out, err), 0);
+  std::istringstream lines(out.str());
+  std::string flat;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    flat += line + " ";
+  }
+  std::string words;  // the help with its line breaks and indents taken out
+  for (char c : flat) {
+    if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+  }
+  EXPECT_NE(words.find("--board open a sample board (goal 13) with one of each: Block, Locked, "
+                       "+1, -1, Deletion, Color, Tinter and Countdown Card, Color Area, One-Side "
+                       "and Rotation Channel"),
+            std::string::npos)
+      << words;
+}
 
 TEST(QarnelCommand, HelpAndVersionPrintAndExit0) {
   std::ostringstream out, err;

@@ -12,7 +12,16 @@
 #include <iterator>
 #include <string>
 
+#include "engine/store/SettingsStore.h"
+#include "shell/settings/EncipheredSettings.h"
+#include "shell/settings/SavedKeys.h"
+
 namespace {
+
+std::string fileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class QarnelScreenshot : public ::testing::Test {
  protected:
@@ -59,9 +68,15 @@ TEST_F(QarnelScreenshot, AScreenshotThatCannotBeSavedFailsTheCommand) {
   EXPECT_EQ(run("--screenshot '" + (folder_ / "missing" / "x.png").string() + "' --at 0"), 1);
 }
 
-std::string fileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The file named on the command line comes back in the messages escaped: no terminal control.
+TEST_F(QarnelScreenshot, TheFailedFileIsNamedEscaped) {
+  EXPECT_EQ(run("--screenshot '" + (folder_ / "missing" / "\x1b[2J.png").string() + "' --at 0"), 1);
+  const std::string out = fileBytes(folder_ / "out.txt");
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+  EXPECT_NE(out.find("could not save the screenshot '" + (folder_ / "missing").string() +
+                     "/\\u001B[2J.png'"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheFirstLevel) {
@@ -74,6 +89,15 @@ TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheFirstLevel) {
   ASSERT_EQ(run("--demo --screenshot '" + demo.string() + "' --at 2"), 0);
   EXPECT_EQ(fileBytes(plain), fileBytes(first));
   EXPECT_NE(fileBytes(plain), fileBytes(demo));
+}
+
+// The window's own show-hide-show while the renderer is made is no trip to the background: a
+// run that ends (or is killed) after start still reads as running, not as stopped.
+TEST_F(QarnelScreenshot, StartingIsNoTripToTheBackground) {
+  ASSERT_EQ(run("--screenshot '" + (folder_ / "shot.png").string() + "' --at 0.1"), 0);
+  qe::SettingsStore store(folder_ / "settings");
+  EXPECT_EQ(settings::getEncipheredInt(&store, settings::keys::kStoppedGame),
+            settings::keys::kGameRunning);
 }
 
 TEST_F(QarnelScreenshot, BadOptionsExitWith2) {

@@ -69,10 +69,10 @@ TEST_F(QarnelScript, PlaysALevelToItsWinAndShowsWhatWasSaved) {
       << err;
   // Level 3 is in play after a second, and over once its two swipes are made.
   const std::string playing = out.substr(0, out.find('\n'));
-  EXPECT_NE(playing.find("\"ISSTART\": true"), std::string::npos) << out;
+  EXPECT_NE(playing.find("\"ISSTART\":true"), std::string::npos) << out;
   const std::string won = out.substr(out.find('\n') + 1);
-  EXPECT_NE(won.find("\"ISSTART\": false"), std::string::npos) << out;
-  EXPECT_NE(won.find("\"XY\": 3"), std::string::npos);
+  EXPECT_NE(won.find("\"ISSTART\":false"), std::string::npos) << out;
+  EXPECT_NE(won.find("\"XY\":3"), std::string::npos);
   const std::string beforePng = read(before);
   ASSERT_FALSE(beforePng.empty());
   EXPECT_NE(beforePng, read(after));  // the board has changed

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/CardSprite.h"
+#include "engine/Director.h"
 #include "tests/board/scene/GameFixture.h"
 
 namespace {
@@ -38,6 +39,34 @@ TEST_F(SwipeDispatchTest, StrokesShorterThanSixUnitsAreIgnored) {
     EXPECT_EQ(scene->board.step, k.moves ? 1 : 0);
     EXPECT_EQ(scene->touch.lastDx, static_cast<int>(k.dx));
     EXPECT_EQ(scene->touch.lastDy, static_cast<int>(k.dy));
+    runner.advance(0.3);
+  }
+}
+
+// A 432 x 768 window shows the 1080 x 1920 design at 0.4 pixels a unit: a stroke must pass
+// 6 pixels as well as 6 units, so a nudge of the mouse moves nothing.
+class ScaledDownSwipeTest : public boardtest::GameTest {
+ protected:
+  ScaledDownSwipeTest() : GameTest({432, 768}) {}
+};
+
+TEST_F(ScaledDownSwipeTest, StrokesShorterThanSixWindowPixelsAreIgnored) {
+  ASSERT_FLOAT_EQ(qe::Director::getInstance()->getWindowPixelsPerDesignUnit(), 0.4f);
+  struct Case {
+    float dx, dy;  // design units; 2.5 to a pixel
+    bool moves;
+  };
+  const Case cases[] = {{7.5f, 0, false},  {-7.5f, 0, false}, {0, 7.5f, false}, {0, -12.5f, false},
+                        {14, 0, false},    {15, 0, true},     {-15, 0, true},   {0, 15, true},
+                        {0, -15, true},    {14, 13, false},   {13, 15, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.dx) + ", " + std::to_string(k.dy));
+    rules::Board b(3, 3);
+    b.card(1, 1).setNumber(4);
+    layOut(b, 999, 20);
+    stroke(k.dx, k.dy);
+    EXPECT_EQ(scene->cardAt(1, 1).getNumber() == 0, k.moves);
+    EXPECT_EQ(scene->board.step, k.moves ? 1 : 0);
     runner.advance(0.3);
   }
 }

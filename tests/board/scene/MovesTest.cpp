@@ -130,11 +130,13 @@ TEST_F(MovesTest, ColorCardsTintersAndLocksLookRightAfterAMove) {
 TEST_F(MovesTest, TheSampleBoardShowsEverySpecialElement) {
   sampleboard::open(*scene);
   runner.advance(0.3);
-  for (const char* name : {"cardb3.png", "locksprite.png", "cardb10.png", "cardb5.png",
-                           "cardb15.png", "countdown2.png", "bgfx1.png", "bggear.png"}) {
+  // Block, Locked, +1, -1, Deletion, Color, Tinter, Countdown; Color Area, channel, gear.
+  for (const char* name : {"cardb3.png", "locksprite.png", "cardb10.png", "cardb11.png",
+                           "cardb12.png", "cardb5.png", "cardb25.png", "countdown2.png",
+                           "cardb15.png", "bgfx1.png", "bggear.png"}) {
     EXPECT_TRUE(runner.isTextureVisible(name)) << name;
   }
-  EXPECT_TRUE(runner.isTextVisible("26"));
+  EXPECT_TRUE(runner.isTextVisible("13"));
   EXPECT_TRUE(runner.isTextVisible("Step : 0 / 7"));
 }
 

@@ -100,11 +100,11 @@ TEST_F(UndoTest, UndoPlaysPopAndNeedsABoardInPlay) {
 
 TEST_F(UndoTest, TheUndoButtonOnTheScreenUndoes) {
   sampleboard::open(*scene);
-  swipeAndSettle(2);
+  swipeAndSettle(1);  // the 4 goes up into the -1 Function Card
   ASSERT_EQ(scene->board.step, 1);
   runner.tapNode(*scene->screens.undo);
   EXPECT_EQ(scene->board.step, 0);
-  EXPECT_EQ(card(0, 2).getNumber(), 3);
+  EXPECT_EQ(card(1, 0).getNumber(), 4);
 }
 
 TEST_F(UndoTest, RepeatedUndoWalksBackToTheStart) {

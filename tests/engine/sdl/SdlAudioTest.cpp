@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "tests/engine/sdl/SdlTestSupport.h"
 
@@ -37,7 +41,11 @@ class SdlAudio : public ::testing::Test {
  protected:
   std::unique_ptr<SdlBackend> make(const char* audioDriver) {
     sdltest::useHeadlessDrivers();
-    setenv("SDL_AUDIODRIVER", audioDriver, 1);
+    if (audioDriver) {
+      setenv("SDL_AUDIODRIVER", audioDriver, 1);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");  // SDL tries every driver it has
+    }
     SdlBackendOptions o;
     o.frame = {108, 192};
     o.windowScale = 1;
@@ -82,6 +90,45 @@ TEST_F(SdlAudio, WithNoSoundDeviceTheGameRunsSilentAndSaysSoOnce) {
   b->playEffect((scratch_ / "b.wav").string());
   b->setMusicVolume(1);
   EXPECT_EQ(log_.size(), 1u);
+}
+
+// Standard error (the file descriptor, as C libraries write it) caught in a file.
+class StderrCapture {
+ public:
+  explicit StderrCapture(const std::filesystem::path& file) : file_(file) {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    FILE* f = std::fopen(file.c_str(), "w");
+    dup2(fileno(f), STDERR_FILENO);
+    std::fclose(f);
+  }
+  std::string finish() {
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    std::ifstream in(file_);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::filesystem::path file_;
+  int saved_ = -1;
+};
+
+// With no sound device the sound libraries' own complaints (ALSA's configuration errors, SDL's
+// log) stay out of the terminal: the player reads our one line only. A machine that has a
+// device opens it and prints nothing either.
+TEST_F(SdlAudio, LookingForASoundDevicePrintsNothingOfTheLibrariesOwn) {
+  for (const char* driver : {"alsa", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(driver ? driver : "any driver");
+    log_.clear();
+    StderrCapture capture(scratch_ / "stderr.txt");
+    auto b = make(driver);
+    const std::string noise = capture.finish();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(noise, "");
+    EXPECT_EQ(log_.size(), b->audioAvailable() ? 0u : 1u);
+  }
 }
 
 }  // namespace

@@ -203,6 +203,37 @@ TEST_F(SdlInput, WindowEventsBecomeApplicationEvents) {
   EXPECT_EQ(b.appEvents[2], AppEvent::Quit);
 }
 
+// Creating the renderer makes the window send SHOWN, HIDDEN, SHOWN before the first frame;
+// that is no trip to the background. A hide after the first frame is.
+TEST(SdlStartUp, TheWindowsOwnShowHideShowBeforeTheFirstFrameIsNoTripToTheBackground) {
+  sdltest::useHeadlessDrivers();
+  sdltest::ScratchFolder data("sdl-startup");
+  auto b = SdlBackend::create(sdltest::quietOptions(data.path()));
+  ASSERT_NE(b, nullptr);
+  auto pushWindow = [&](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = b->windowId();
+    e.window.event = event;
+    SDL_PushEvent(&e);
+  };
+  // The burst on every driver; pushed as well, so the test does not rest on the driver's.
+  pushWindow(SDL_WINDOWEVENT_SHOWN);
+  pushWindow(SDL_WINDOWEVENT_HIDDEN);
+  pushWindow(SDL_WINDOWEVENT_SHOWN);
+  EXPECT_TRUE(b->pollInput().appEvents.empty());
+  b->beginFrame(0.1f, 0.1f, {0, 0});
+  b->endFrame();
+  EXPECT_TRUE(b->pollInput().appEvents.empty());
+
+  pushWindow(SDL_WINDOWEVENT_HIDDEN);
+  pushWindow(SDL_WINDOWEVENT_SHOWN);
+  const InputBatch later = b->pollInput();
+  ASSERT_EQ(later.appEvents.size(), 2u);
+  EXPECT_EQ(later.appEvents[0], AppEvent::EnterBackground);
+  EXPECT_EQ(later.appEvents[1], AppEvent::EnterForeground);
+}
+
 TEST_F(SdlInput, LosingFocusCancelsAHeldFinger) {
   pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
   pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -222,6 +253,16 @@ TEST_F(SdlInput, TheFrameFollowsAResizedWindow) {
   const auto t = poll(1);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_TRUE(samePoint(t[0].framePoint, {200, 180}));
+}
+
+// Gestures measure strokes in the mouse's own pixels: the window shows the frame at its scale.
+TEST_F(SdlInput, WindowPixelsPerFramePixelFollowTheWindowScale) {
+  EXPECT_FLOAT_EQ(backend_->windowPixelsPerFramePixel(), 0.5f);
+  SDL_SetWindowSize(SDL_GetWindowFromID(backend_->windowId()), 108, 96);
+  (void)backend_->pollInput();
+  EXPECT_FLOAT_EQ(backend_->windowPixelsPerFramePixel(), 0.5f);  // the frame followed the window
+  recreate(2.0f);
+  EXPECT_FLOAT_EQ(backend_->windowPixelsPerFramePixel(), 2.0f);
 }
 
 TEST(SdlClock, TheVirtualClockMovesByExactFrames) {

@@ -13,7 +13,20 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace {
+
+using Json = nlohmann::json;
+
+// Each output line read as JSON (null for a line that is not); the expected lines likewise, so
+// tests compare what the lines say, not their spacing.
+std::vector<Json> parsedLines(const std::vector<std::string>& lines) {
+  std::vector<Json> out;
+  for (const std::string& line : lines) out.push_back(Json::parse(line, nullptr, false));
+  for (const Json& j : out) EXPECT_FALSE(j.is_discarded());
+  return out;
+}
 
 struct ToolRun {
   int exitCode = -1;
@@ -63,7 +76,7 @@ TEST(QarnelToolPlay, LevelThreeLineByLine) {
       R"J({"swipe": 1, "moved": true, "won": false, "step": 1, "rows": ["3 2 .", ". . .", ". . ."], "extras": "", "ops": "1234"})J",
       R"J({"swipe": 3, "moved": true, "won": true, "step": 2, "rows": ["6 . .", ". . .", ". . ."], "extras": "", "ops": "1234"})J",
   };
-  EXPECT_EQ(run.lines, expected);
+  EXPECT_EQ(parsedLines(run.lines), parsedLines(expected));
 }
 
 TEST(QarnelToolPlay, ExchangedOperatorsAndTurningChannels) {
@@ -77,7 +90,7 @@ TEST(QarnelToolPlay, ExchangedOperatorsAndTurningChannels) {
       R"J({"swipe": 4, "moved": true, "won": false, "step": 3, "rows": [". . 10", ". . 5", ". . ."], "extras": "RH(b1) RH(b3)", "ops": "1243"})J",
       R"J({"swipe": 1, "moved": true, "won": true, "step": 4, "rows": [". . 15", ". . .", ". . ."], "extras": "RV(b1) RV(b3)", "ops": "1243"})J",
   };
-  EXPECT_EQ(run.lines, expected);
+  EXPECT_EQ(parsedLines(run.lines), parsedLines(expected));
 }
 
 TEST(QarnelToolPlay, CountdownsFractionsAndSwipesThatMoveNothing) {
@@ -85,15 +98,21 @@ TEST(QarnelToolPlay, CountdownsFractionsAndSwipesThatMoveNothing) {
   // start position of level 2 moves nothing and counts no step.
   const ToolRun l83 = runTool({"play", "83", "24244"});
   ASSERT_EQ(l83.lines.size(), 6u) << l83.err;
-  EXPECT_NE(l83.lines[0].find(R"J("rows": [". 6 .", "8 . .", ". 2#2 ."])J"), std::string::npos);
-  EXPECT_NE(l83.lines[4].find(R"J("rows": [". . .", ". . .", ". 8 1/3"])J"), std::string::npos);
-  EXPECT_NE(l83.lines[5].find(R"J("won": true, "step": 5)J"), std::string::npos);
+  const std::vector<Json> b83 = parsedLines(l83.lines);
+  EXPECT_EQ(b83[0]["rows"], Json::parse(R"J([". 6 .", "8 . .", ". 2#2 ."])J"));
+  EXPECT_EQ(b83[4]["rows"], Json::parse(R"J([". . .", ". . .", ". 8 1/3"])J"));
+  EXPECT_EQ(b83[5]["won"], true);
+  EXPECT_EQ(b83[5]["step"], 5);
 
   const ToolRun l2 = runTool({"play", "2", "42"});
   ASSERT_EQ(l2.lines.size(), 3u);
-  EXPECT_NE(l2.lines[1].find(R"J({"swipe": 4, "moved": false, "won": false, "step": 0,)J"),
-            std::string::npos);
-  EXPECT_NE(l2.lines[2].find(R"J("won": true, "step": 1)J"), std::string::npos);
+  const std::vector<Json> b2 = parsedLines(l2.lines);
+  EXPECT_EQ(b2[1]["swipe"], 4);
+  EXPECT_EQ(b2[1]["moved"], false);
+  EXPECT_EQ(b2[1]["won"], false);
+  EXPECT_EQ(b2[1]["step"], 0);
+  EXPECT_EQ(b2[2]["won"], true);
+  EXPECT_EQ(b2[2]["step"], 1);
 }
 
 TEST(QarnelToolPlay, SwipesAfterTheWinAreNotPlayed) {
@@ -112,11 +131,11 @@ TEST(QarnelToolPlay, BoardGivenByHand) {
       R"J({"swipe": 3, "moved": true, "won": false, "step": 1, "rows": ["5 3 .", ". . .", ". . ."], "extras": "RH(b2) A1(c3)", "ops": "1234"})J",
       R"J({"swipe": 3, "moved": true, "won": true, "step": 2, "rows": ["15 . .", ". . .", ". . ."], "extras": "RV(b2) A1(c3)", "ops": "1234"})J",
   };
-  EXPECT_EQ(run.lines, expected);
+  EXPECT_EQ(parsedLines(run.lines), parsedLines(expected));
 
   const ToolRun fractions = runTool({"play", "--goal", "-1", "--rows", "1/2 . -3/2|. . .|. . .", "4"});
   ASSERT_EQ(fractions.lines.size(), 2u) << fractions.err;
-  EXPECT_NE(fractions.lines[1].find(R"J("rows": [". 1/2 -3/2",)J"), std::string::npos);
+  EXPECT_EQ(parsedLines(fractions.lines)[1]["rows"][0], ". 1/2 -3/2");
 }
 
 TEST(QarnelToolExitCodes, BadNotationAndBadUsage) {
@@ -135,6 +154,7 @@ TEST(QarnelToolExitCodes, BadNotationAndBadUsage) {
        "wait for a start-up action"},
       {{"play", "--rows", ". . .|. . .|. . ."}, 2, "needs --goal and --rows"},
       {{"play", "--goal", "x", "--rows", ". . .|. . .|. . ."}, 2, "goal \"x\""},
+      {{"play", "\x1b]0;x\x07"}, 2, "level \"\\u001B]0;x\\u0007\" is not"},  // echoed escaped
       {{"play", "0", "1"}, 2, "no level 0"},
       {{"play", "161"}, 2, "no level 161"},
       {{"play", "3", "15"}, 2, "'5' is no swipe"},

@@ -57,8 +57,8 @@ TEST_F(SettingsCommand, ShowsEveryKeyAsTheGameReadsIt) {
   const ToolRun r = settingsCommand({dir()});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out,
-            "{\"CLEARLEVEL\": 17, \"HINTSS\": 42, \"IQ\": -5, \"LEVELSTARS12\": 2, "
-            "\"TOMORROW\": \"20270101\", \"VOL\": true, \"ZSMENU0103\": 3}\n");
+            "{\"CLEARLEVEL\":17,\"HINTSS\":42,\"IQ\":-5,\"LEVELSTARS12\":2,"
+            "\"TOMORROW\":\"20270101\",\"VOL\":true,\"ZSMENU0103\":3}\n");
 }
 
 TEST_F(SettingsCommand, AFolderWithNothingSavedShowsNoKeys) {
@@ -87,7 +87,7 @@ TEST_F(SettingsCommand, SetWritesAsTheGameWritesAndReadsBack) {
   // Nothing is written in the clear under an enciphered name.
   EXPECT_FALSE(store.has(keys::kHintss));
   // What it prints is what is now saved.
-  EXPECT_NE(r.out.find("\"HINTSS\": 250"), std::string::npos);
+  EXPECT_NE(r.out.find("\"HINTSS\":250"), std::string::npos);
 }
 
 TEST_F(SettingsCommand, RefusesWhatTheGameCannotHoldAndWritesNothing) {
@@ -137,7 +137,7 @@ TEST_F(SettingsCommand, ADamagedFileIsShownAsFarAsItReadsAndLeftAsItIs) {
 
   const ToolRun shown = settingsCommand({dir()});
   EXPECT_EQ(shown.code, qtool::kExitFailed);
-  EXPECT_EQ(shown.out, "{\"CLEARLEVEL\": 9, \"XY\": 3}\n");
+  EXPECT_EQ(shown.out, "{\"CLEARLEVEL\":9,\"XY\":3}\n");
   EXPECT_NE(shown.err.find("is damaged"), std::string::npos);
 
   const ToolRun set = settingsCommand({dir(), "--set", "CLEARLEVEL=10"});

@@ -1,8 +1,7 @@
-#include "host/JsonText.h"
+#include "host/PrintableText.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
 namespace host {
 
@@ -69,12 +68,11 @@ std::size_t decodeOne(std::string_view text, std::size_t i, char32_t& c) {
   return len;
 }
 
-}  // namespace
-
-std::string jsonString(std::string_view text) {
+// Both forms are one pass; only the double quote differs.
+std::string escaped(std::string_view text, bool quoted) {
   std::string out;
   out.reserve(text.size() + 2);
-  out.push_back('"');
+  if (quoted) out.push_back('"');
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;
     const std::size_t len = decodeOne(text, i, c);
@@ -85,7 +83,10 @@ std::string jsonString(std::string_view text) {
     }
     i += len;
     switch (c) {
-      case U'"': out.append("\\\""); break;
+      case U'"':
+        if (quoted) out.push_back('\\');
+        out.push_back('"');
+        break;
       case U'\\': out.append("\\\\"); break;
       case U'\n': out.append("\\n"); break;
       case U'\r': out.append("\\r"); break;
@@ -93,7 +94,6 @@ std::string jsonString(std::string_view text) {
       case U'\b': out.append("\\b"); break;
       case U'\f': out.append("\\f"); break;
       default:
-        // C1 controls too: some terminals read U+009B as the start of an escape sequence.
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
           appendCodeUnitEscape(out, static_cast<unsigned>(c));
         } else {
@@ -101,34 +101,14 @@ std::string jsonString(std::string_view text) {
         }
     }
   }
-  out.push_back('"');
+  if (quoted) out.push_back('"');
   return out;
 }
 
-std::string analyticsLine(std::string_view utcTime, std::string_view event,
-                          const EventParams& params) {
-  std::string line = "{\"time\":";
-  line.append(jsonString(utcTime));
-  line.append(",\"event\":");
-  line.append(jsonString(event));
-  line.append(",\"params\":{");
-  for (std::size_t i = 0; i < params.size(); ++i) {
-    if (i) line.push_back(',');
-    line.append(jsonString(params[i].first));
-    line.push_back(':');
-    line.append(jsonString(params[i].second));
-  }
-  line.append("}}");
-  return line;
-}
+}  // namespace
 
-std::string utcTimestamp(long long unixSeconds) {
-  const std::time_t t = static_cast<std::time_t>(unixSeconds);
-  std::tm tm{};
-  if (!gmtime_r(&t, &tm)) return "1970-01-01T00:00:00Z";
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
-  return buf;
-}
+std::string printableText(std::string_view text) { return escaped(text, false); }
+
+std::string quotedText(std::string_view text) { return escaped(text, true); }
 
 }  // namespace host
