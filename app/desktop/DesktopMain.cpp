@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "app/Version.h"
@@ -10,6 +11,7 @@
 #include "app/desktop/HostFlags.h"
 #include "app/desktop/StartUp.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/store/FolderLock.h"
 #include "host/DesktopHost.h"
 #include "shell/host/HostBridge.h"
 
@@ -70,6 +72,20 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
     err << "qarnel: --assets wants a folder that exists, not '" << options.assetDir.string()
         << "'\nTry 'qarnel --help'.\n";
     return kUsageExitCode;
+  }
+  // A second game on the same data folder would interleave its saves with the first one's.
+  const std::filesystem::path settings = settingsFile(options);
+  std::optional<qe::FolderLock> lock;
+  if (!settings.empty()) {
+    lock.emplace(settings.parent_path());
+    if (lock->state() == qe::FolderLock::State::Taken) {
+      err << "qarnel: " << lock->problem() << "; close it first, or give this one another "
+          << "--data-dir\n";
+      return 1;
+    }
+    if (lock->state() == qe::FolderLock::State::Unusable) {
+      err << "qarnel: " << lock->problem() << "; nothing stops a second game on this folder\n";
+    }
   }
   std::unique_ptr<qe::SdlBackend> backend = qe::SdlBackend::create(backendOptions(options, err));
   if (!backend) return 1;
