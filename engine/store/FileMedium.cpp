@@ -128,7 +128,8 @@ ReadResult FileMedium::readAll() {
   // Without O_NONBLOCK, opening a FIFO put in the file's place would wait for a writer forever.
   Fd fd(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) {
-    result.status = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+    // A file where a folder on the way should be: nothing can be stored there either.
+    result.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
     result.problem = "cannot read " + where() + ": " + reason(errno);
     return result;
   }

@@ -147,12 +147,15 @@ class RecordReader {
     if (!record) return std::nullopt;
     // Checksums of records that turn out sound cover disjoint bytes, at most the file once.
     // Failed ones could overlap without end in a crafted file (every candidate claiming the
-    // rest of the file), so together they may cost only a few passes over the file; past
-    // that, long candidates are dropped unchecked and short ones are still tried.
-    if (checked.size() > failedBudget_) return std::nullopt;
+    // rest of the file). Short candidates, as nearly every real record is, are always checked:
+    // one needs at least 4 bytes of its own, so they cost at most 16 passes over the file.
+    // Longer failed ones may together cost only a few passes; past that they are dropped
+    // unchecked.
+    const bool isShort = checked.size() <= kShortRecord;
+    if (!isShort && checked.size() > failedBudget_) return std::nullopt;
     checkedBytes_ += checked.size();
     if (checksum(checked) != getU32(bytes_, at + 6 + length)) {
-      failedBudget_ -= checked.size();
+      if (!isShort) failedBudget_ -= checked.size();
       return std::nullopt;
     }
     next = at + kRecordOverhead + length;
@@ -175,6 +178,7 @@ class RecordReader {
 
  private:
   static constexpr std::size_t kFailedChecksPerByte = 4;
+  static constexpr std::size_t kShortRecord = 64;  // checked bytes: length and payload
 
   std::string_view bytes_;
   std::size_t failedBudget_;

@@ -12,10 +12,11 @@
 // skips to the next marker that starts a sound record. A missing end record or a wrong count
 // shows a truncated file. The checksum is zlib's CRC-32.
 //
-// Reading takes time in proportion to the file's size, whatever the bytes: checksums of
+// Reading takes time in proportion to the file's size, whatever the bytes: checksums of long
 // candidate records that fail may together cover the file only a few times over, so a file
 // crafted with a marker every few bytes, each claiming the rest of the file, cannot make it
-// quadratic.
+// quadratic. Short candidates (up to 64 bytes, as nearly every real record is) are always
+// checked.
 
 #include <cstddef>
 #include <cstdint>
