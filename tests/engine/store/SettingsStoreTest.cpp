@@ -214,5 +214,22 @@ TEST(SettingsStore, ProblemsFoundAtLoadAreToldOnceTheReporterIsSet) {
   EXPECT_EQ(told.size(), 1u);  // told once, not again to the next reporter
 }
 
+// The next start would take a file past the size limit for damage and move it aside.
+TEST(SettingsStore, SettingsThatOutgrowTheFileLimitAreNotWrittenButKept) {
+  StoreOnMemory s;
+  s.store.setInt("IQ", 7);
+  ASSERT_TRUE(s.store.flush());
+  std::vector<std::string> told;
+  s.store.setProblemReporter([&told](const std::string& m) { told.push_back(m); });
+  s.store.setString("huge", std::string(kMaxSettingsBytes, 'h'));
+  EXPECT_FALSE(s.store.flushChanges());
+  EXPECT_EQ(s.medium->writes().size(), 1u);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("grown larger than a settings file may be"), std::string::npos);
+  EXPECT_EQ(s.store.getString("huge").size(), kMaxSettingsBytes);
+  s.store.setString("huge", "small again");
+  EXPECT_TRUE(s.store.flushChanges());
+}
+
 }  // namespace
 }  // namespace qe
