@@ -14,7 +14,9 @@
 namespace {
 
 void putU32(std::string& out, std::uint32_t v) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFFu));
+  for (int shift = 0; shift < 32; shift += 8) {
+    out.push_back(static_cast<char>((v >> shift) & 0xFFu));
+  }
 }
 
 // A record every 15 bytes, each with a well-formed payload running to the end of the file.
@@ -40,7 +42,9 @@ std::string fullGameFile() {
     entries["LEVELSTARS" + std::to_string(level)] = 3;
     entries["ISGOTCOINLEVEL" + std::to_string(level)] = std::string("\x11\x22\x33", 3);
   }
-  for (int item = 0; item < 40; ++item) entries["ZSMENU01" + std::to_string(item)] = "9" + std::to_string(item);
+  for (int item = 0; item < 40; ++item) {
+    entries["ZSMENU01" + std::to_string(item)] = "9" + std::to_string(item);
+  }
   return qe::encodeSettings(entries);
 }
 
@@ -56,7 +60,11 @@ void BM_DecodeCraftedFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(qe::decodeSettings(bytes));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_DecodeCraftedFile)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeCraftedFile)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 // The store on a 1 GiB file: only the first 4 MiB are read, and the file is moved aside.
 void BM_LoadGiantFile(benchmark::State& state) {

@@ -148,7 +148,8 @@ class RecordReader {
     // Checksums of records that turn out sound cover disjoint bytes, at most the file once.
     // Failed ones could overlap without end in a crafted file (every candidate claiming the
     // rest of the file). Short candidates, as nearly every real record is, are always checked:
-    // one needs at least 4 bytes of its own, so they cost at most 16 passes over the file.
+    // no other candidate can start in one's marker and small length (6 bytes), so together
+    // they cost at most 64 / 6, some 11 passes over the file.
     // Longer failed ones may together cost only a few passes; past that they are dropped
     // unchecked.
     const bool isShort = checked.size() <= kShortRecord;
