@@ -1,18 +1,25 @@
 #include "app/AppDelegate.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "app/MainScene.h"
+#include "app/SettingsNotice.h"
 #include "engine/store/SettingsStore.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
 
 AppDelegate::AppDelegate(std::filesystem::path settingsFile,
-                         std::function<void(MainScene&)> started)
-    : settingsFile_(std::move(settingsFile)), started_(std::move(started)) {}
+                         std::function<void(MainScene&)> started, Log log)
+    : settingsFile_(std::move(settingsFile)), started_(std::move(started)), log_(std::move(log)) {
+  if (!log_) log_ = [](const std::string& line) { std::cerr << "qarnel: " << line << std::endl; };
+}
 
 AppDelegate::~AppDelegate() {
   qe::Director* director = qe::Director::getInstance();
+  if (director && reportingStore_ && director->getSettingsStore() == reportingStore_) {
+    reportingStore_->setProblemReporter({});
+  }
   if (director && ownStore_ && director->getSettingsStore() == ownStore_.get()) {
     director->setSettingsStore(nullptr);
   }
@@ -40,6 +47,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
   qe::Ptr<qe::Scene> scene = MainScene::createScene();
   director->runWithScene(scene);
+  // Set once the scene runs, so what the load and the first start's writes found is shown.
+  if (qe::SettingsStore* store = director->getSettingsStore()) {
+    reportingStore_ = store;
+    store->setProblemReporter([log = log_](const std::string& message) {
+      log(message);
+      settingsnotice::show(message);
+    });
+  }
   if (started_ && MainScene::getMain()) started_(*MainScene::getMain());
   return true;
 }

@@ -13,6 +13,7 @@
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/store/SettingsStore.h"
 
 namespace qe {
 
@@ -203,7 +204,11 @@ void Director::mainLoop(float dt) {
   if (m.backend.frameSize() != m.frame) m.updateProjection();  // the window was resized
   const InputBatch input = m.backend.pollInput();
   for (AppEvent e : input.appEvents) m.handleAppEvent(e);
-  if (!m.animating) return;
+  // Every setting the frame changed reaches the disk in one write at its end.
+  if (!m.animating) {
+    if (m.store) m.store->flushChanges();
+    return;
+  }
   // The scene stays alive for the whole frame, whatever the call-backs do.
   const Ptr<Scene> scene = m.scene;
   m.dispatchTouches(input.touches, *this);
@@ -215,6 +220,7 @@ void Director::mainLoop(float dt) {
   ++m.frames;
   m.totalTime += static_cast<double>(dt);
   m.runCaptures();
+  if (m.store) m.store->flushChanges();
 }
 
 bool Director::launch(Application& app) {

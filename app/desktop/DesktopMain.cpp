@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <ostream>
 #include <sstream>
 
 #include "app/Version.h"
@@ -17,6 +18,7 @@
 #include "board/Random.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/store/FolderLock.h"
 #include "host/DesktopHost.h"
 #include "host/PrintableText.h"
 #include "shell/host/HostBridge.h"
@@ -133,6 +135,20 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
   }
   if (options.seed) seedRandom(*options.seed);
 
+  // A second game on the same data folder would interleave its saves with the first one's.
+  const std::filesystem::path settings = settingsFile(options);
+  std::optional<qe::FolderLock> lock;
+  if (!settings.empty()) {
+    lock.emplace(settings.parent_path());
+    if (lock->state() == qe::FolderLock::State::Taken) {
+      err << "qarnel: " << lock->problem() << "; close it first, or give this one another "
+          << "--data-dir\n";
+      return 1;
+    }
+    if (lock->state() == qe::FolderLock::State::Unusable) {
+      err << "qarnel: " << lock->problem() << "; nothing stops a second game on this folder\n";
+    }
+  }
   std::unique_ptr<qe::SdlBackend> backend = qe::SdlBackend::create(backendOptions(options, err));
   if (!backend) return 1;
   if (!options.screenshot && !options.script) {

@@ -81,11 +81,15 @@ std::vector<ExtraOption> startUpOptions() {
   };
 }
 
+std::filesystem::path settingsFile(const DesktopOptions& options) {
+  if (demoRequested()) return {};
+  return options.dataDir.empty() ? qe::defaultSettingsPath()
+                                 : options.dataDir / qe::kSettingsFileName;
+}
+
 std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) {
   const levellauncher::Request request = levelRequest();
-  const std::filesystem::path settings = options.dataDir.empty()
-                                             ? qe::defaultSettingsPath()
-                                             : options.dataDir / qe::kSettingsFileName;
+  const std::filesystem::path settings = settingsFile(options);
   if (boardRequested()) {
     return std::make_unique<AppDelegate>(settings,
                                          [](MainScene& scene) { sampleboard::open(scene); });

@@ -3,6 +3,7 @@
 // start-up: it replaces makeApplication() with its application delegate and lists its options
 // (--board, --level N, --hint 1|2|3) in startUpOptions(); main() needs no change.
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace qarnel::desktop {
 // apply call-backs, so they must be read only after parsing. Each call forgets what an
 // earlier command line asked for.
 std::vector<ExtraOption> startUpOptions();
+
+// The settings file the started application uses: in --data-dir when given, else the
+// default place; empty for the demo, which keeps nothing.
+std::filesystem::path settingsFile(const DesktopOptions& options);
 
 // The application the director runs: the game on a level, the sample board or the demo.
 std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options);

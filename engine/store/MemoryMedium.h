@@ -19,10 +19,13 @@ class MemoryMedium : public StorageMedium {
   ReadResult readAll() override;
   bool writeAll(std::string_view bytes) override;
   std::optional<std::string> keepDamagedCopy(std::string_view bytes) override;
+  std::optional<std::string> moveAside() override;
+  std::string where() const override { return "memory"; }
+  std::string lastError() const override { return writesFail_ ? "writes fail (test)" : ""; }
 
   // What is stored now; nothing before the first write.
   const std::optional<std::string>& bytes() const { return bytes_; }
-  // Every successful write in order, and every damaged copy kept.
+  // Every successful write in order, and every damaged copy kept (moved aside included).
   const std::vector<std::string>& writes() const { return writes_; }
   const std::vector<std::string>& damagedCopies() const { return damagedCopies_; }
 

@@ -1,8 +1,10 @@
 #include "engine/store/SettingsFormat.h"
 
-#include <optional>
+#include <zlib.h>
 
-#include "engine/store/Crc32.h"
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace qe {
 namespace {
@@ -18,6 +20,18 @@ constexpr char kBool = 'B';
 constexpr char kInt = 'I';
 constexpr char kString = 'S';
 constexpr char kEnd = 'E';
+
+// CRC-32 as zlib computes it (the PNG polynomial), fed in pieces its length type can hold.
+std::uint32_t checksum(std::string_view bytes) {
+  constexpr std::size_t kPiece = std::size_t{1} << 30;
+  uLong crc = ::crc32(0L, Z_NULL, 0);
+  while (!bytes.empty()) {
+    const std::size_t n = std::min(bytes.size(), kPiece);
+    crc = ::crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(n));
+    bytes.remove_prefix(n);
+  }
+  return static_cast<std::uint32_t>(crc);
+}
 
 void putU32(std::string& out, std::uint32_t v) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFFu));
@@ -42,7 +56,7 @@ void putRecord(std::string& out, std::string_view payload) {
   out.push_back(kMarker1);
   putU32(out, static_cast<std::uint32_t>(payload.size()));
   out.append(payload);
-  putU32(out, crc32(std::string_view(out).substr(lengthAt)));
+  putU32(out, checksum(std::string_view(out).substr(lengthAt)));
 }
 
 std::string entryPayload(const std::string& key, const SettingValue& value) {
@@ -74,17 +88,19 @@ std::optional<std::string_view> takeBytes(std::string_view payload, std::size_t&
   return s;
 }
 
-struct Record {
+// A record's payload as views into the file: checking its shape costs nothing per byte, so a
+// candidate that cannot be a record is dropped before its checksum is computed.
+struct RecordView {
   bool isEnd = false;
   std::uint32_t endCount = 0;
-  std::string key;
-  SettingValue value;
-  std::size_t next = 0;  // where the following record starts
+  std::string_view key;
+  SettingValue value;     // a string value stays empty until the checksum holds...
+  std::string_view text;  // ...and is then copied from here
 };
 
-std::optional<Record> parsePayload(std::string_view p) {
+std::optional<RecordView> parsePayload(std::string_view p) {
   if (p.empty()) return std::nullopt;
-  Record r;
+  RecordView r;
   const char type = p[0];
   std::size_t at = 1;
   if (type == kEnd) {
@@ -95,7 +111,7 @@ std::optional<Record> parsePayload(std::string_view p) {
   }
   const auto key = takeBytes(p, at);
   if (!key) return std::nullopt;
-  r.key.assign(*key);
+  r.key = *key;
   const std::size_t left = p.size() - at;
   if (type == kBool) {
     if (left != 1 || (p[at] != 0 && p[at] != 1)) return std::nullopt;
@@ -106,31 +122,69 @@ std::optional<Record> parsePayload(std::string_view p) {
   } else if (type == kString) {
     const auto s = takeBytes(p, at);
     if (!s || at != p.size()) return std::nullopt;
-    r.value = std::string(*s);
+    r.value = std::string();
+    r.text = *s;
   } else {
     return std::nullopt;
   }
   return r;
 }
 
-std::optional<Record> parseRecordAt(std::string_view bytes, std::size_t at) {
-  if (bytes.size() - at < kRecordOverhead) return std::nullopt;
-  if (bytes[at] != kMarker0 || bytes[at + 1] != kMarker1) return std::nullopt;
-  const std::uint32_t length = getU32(bytes, at + 2);
-  if (bytes.size() - at - kRecordOverhead < length) return std::nullopt;
-  const std::string_view checked = bytes.substr(at + 2, 4 + std::size_t{length});
-  if (crc32(checked) != getU32(bytes, at + 6 + length)) return std::nullopt;
-  auto record = parsePayload(checked.substr(4));
-  if (record) record->next = at + kRecordOverhead + length;
-  return record;
-}
+class RecordReader {
+ public:
+  explicit RecordReader(std::string_view bytes)
+      : bytes_(bytes), failedBudget_(kFailedChecksPerByte * bytes.size()) {}
 
-std::size_t nextMarker(std::string_view bytes, std::size_t from) {
-  for (std::size_t at = from; at + 1 < bytes.size(); ++at) {
-    if (bytes[at] == kMarker0 && bytes[at + 1] == kMarker1) return at;
+  // The sound record starting at `at`, if there is one; `next` is where the one after it
+  // would start.
+  std::optional<RecordView> readAt(std::size_t at, std::size_t& next) {
+    if (bytes_.size() - at < kRecordOverhead) return std::nullopt;
+    if (bytes_[at] != kMarker0 || bytes_[at + 1] != kMarker1) return std::nullopt;
+    const std::uint32_t length = getU32(bytes_, at + 2);
+    if (bytes_.size() - at - kRecordOverhead < length) return std::nullopt;
+    const std::string_view checked = bytes_.substr(at + 2, 4 + std::size_t{length});
+    auto record = parsePayload(checked.substr(4));
+    if (!record) return std::nullopt;
+    // Checksums of records that turn out sound cover disjoint bytes, at most the file once.
+    // Failed ones could overlap without end in a crafted file (every candidate claiming the
+    // rest of the file). Short candidates, as nearly every real record is, are always checked:
+    // no other candidate can start in one's marker and small length (6 bytes), so together
+    // they cost at most 64 / 6, some 11 passes over the file.
+    // Longer failed ones may together cost only a few passes; past that they are dropped
+    // unchecked.
+    const bool isShort = checked.size() <= kShortRecord;
+    if (!isShort && checked.size() > failedBudget_) return std::nullopt;
+    checkedBytes_ += checked.size();
+    if (checksum(checked) != getU32(bytes_, at + 6 + length)) {
+      if (!isShort) failedBudget_ -= checked.size();
+      return std::nullopt;
+    }
+    next = at + kRecordOverhead + length;
+    return record;
   }
-  return bytes.size();
-}
+
+  // Where the next marker at or after `from` starts (the end of the file when none does).
+  std::size_t nextMarker(std::size_t from) const {
+    while (from + 1 < bytes_.size()) {
+      const void* hit = std::memchr(bytes_.data() + from, kMarker0, bytes_.size() - 1 - from);
+      if (!hit) break;
+      from = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data());
+      if (bytes_[from + 1] == kMarker1) return from;
+      ++from;
+    }
+    return bytes_.size();
+  }
+
+  std::size_t checkedBytes() const { return checkedBytes_; }
+
+ private:
+  static constexpr std::size_t kFailedChecksPerByte = 4;
+  static constexpr std::size_t kShortRecord = 64;  // checked bytes: length and payload
+
+  std::string_view bytes_;
+  std::size_t failedBudget_;
+  std::size_t checkedBytes_ = 0;
+};
 
 }  // namespace
 
@@ -157,22 +211,26 @@ DecodedSettings decodeSettings(std::string_view bytes) {
 
   bool ended = false;
   std::size_t records = 0;
+  RecordReader reader(bytes);
   while (at < bytes.size()) {
-    auto record = parseRecordAt(bytes, at);
+    std::size_t next = 0;
+    auto record = reader.readAt(at, next);
     if (!record) {
       result.damaged = true;
-      at = nextMarker(bytes, at + 1);
+      at = reader.nextMarker(at + 1);
       continue;
     }
-    at = record->next;
+    at = next;
     if (record->isEnd) {
       ended = true;
       if (record->endCount != records || at != bytes.size()) result.damaged = true;
       break;
     }
-    result.entries.insert_or_assign(std::move(record->key), std::move(record->value));
+    if (auto* text = std::get_if<std::string>(&record->value)) text->assign(record->text);
+    result.entries.insert_or_assign(std::string(record->key), std::move(record->value));
     ++records;
   }
+  result.checkedBytes = reader.checkedBytes();
   if (!ended) result.damaged = true;
   return result;
 }

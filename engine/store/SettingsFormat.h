@@ -10,8 +10,15 @@
 // Integers are little-endian. Keys and strings are length-prefixed, so they keep every byte
 // value, 0 included. Each record checks itself, so a flipped byte costs one entry: the reader
 // skips to the next marker that starts a sound record. A missing end record or a wrong count
-// shows a truncated file.
+// shows a truncated file. The checksum is zlib's CRC-32.
+//
+// Reading takes time in proportion to the file's size, whatever the bytes: checksums of long
+// candidate records that fail may together cover the file only a few times over, so a file
+// crafted with a marker every few bytes, each claiming the rest of the file, cannot make it
+// quadratic. Short candidates (up to 64 bytes, as nearly every real record is) are always
+// checked.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,11 +35,16 @@ using SettingEntries = std::map<std::string, SettingValue, std::less<>>;
 
 inline constexpr std::uint32_t kSettingsFormatVersion = 1;
 
+// No real settings file comes near this (a full game's settings take a few KiB); anything
+// larger is damage and is not read whole.
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{4} << 20;
+
 std::string encodeSettings(const SettingEntries& entries);
 
 struct DecodedSettings {
   SettingEntries entries;  // every record that could be read back
   bool damaged = false;    // some bytes were not a sound part of a complete file
+  std::size_t checkedBytes = 0;  // bytes run through the checksum, to show the reading linear
 };
 
 DecodedSettings decodeSettings(std::string_view bytes);

@@ -1,19 +1,26 @@
 #pragma once
 // The game's persistent settings: bool, int and string entries kept in memory and written
-// to their medium (a file by default) by an explicit flush.
+// to their medium (a file by default) by an explicit flush, or by flushChanges() at the end
+// of every frame.
 //
 // Keys and strings are kept byte for byte, any byte value included. A missing entry, or one
 // stored with another type, reads as the default given. Loading never fails: whatever a
 // damaged file still holds is kept, the rest reads as missing, and the damaged bytes are put
-// aside before anything overwrites them. Stored bytes that could not be read at all are never
-// overwritten unseen: each flush reads them again first, puts them aside once they can be
+// aside before anything overwrites them (once per distinct damage). Stored bytes that could
+// not be read at all, or something that is not a settings file in their place, are never
+// overwritten unseen: each flush looks at them again first, puts them aside once they can be
 // read, and writes nothing while they cannot.
+//
+// Whatever goes wrong is told to the problem reporter in a sentence the player can act on:
+// each problem found at load once, and a failing save once until a save works again.
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/SettingsFormat.h"
 #include "engine/store/StorageMedium.h"
@@ -29,6 +36,8 @@ struct LoadReport {
 
 class SettingsStore {
  public:
+  using ProblemReporter = std::function<void(const std::string& message)>;
+
   // Settings in the file at `file` (see defaultSettingsPath()).
   explicit SettingsStore(const std::filesystem::path& file);
   // Settings on any medium; used by other platforms and by tests. With no medium the store
@@ -54,14 +63,25 @@ class SettingsStore {
   // Writes every entry to the medium in one step. On failure returns false; the entries in
   // memory stay as they are and the next flush tries again.
   bool flush();
+  // Flushes if an entry changed since the last flush (or a set came after a failed one);
+  // true when nothing is left unsaved. One call at the end of a frame saves all of its
+  // changes in one write.
+  bool flushChanges();
+  // An entry changed, or a flush failed, and nothing has been saved since.
+  bool hasUnsavedChanges() const { return unsaved_; }
+
+  // Where problems go; the ones found before it is set (at load) are handed over at once.
+  void setProblemReporter(ProblemReporter reporter);
 
   const LoadReport& loadReport() const { return report_; }
 
  private:
   void load();
   void set(std::string_view key, SettingValue value);
-  bool keepDamagedBytes();
-  bool rereadUnreadBytes();
+  bool save(std::string& why);
+  bool putDamagedBytesAside();
+  bool rereadUnreadBytes(std::string& why);
+  void tell(std::string message);
 
   std::unique_ptr<StorageMedium> medium_;
   SettingEntries entries_;
@@ -69,8 +89,15 @@ class SettingsStore {
   // Damaged bytes not yet put aside; while set, no flush may overwrite them.
   std::string damagedBytes_;
   bool damagedCopyPending_ = false;
+  // What is stored is too large to copy and must be moved aside before a flush.
+  bool moveAsidePending_ = false;
   // The stored bytes could not be read at load and have not been read since.
   bool unreadBytes_ = false;
+  bool changed_ = false;      // an entry changed since the last flush
+  bool unsaved_ = false;      // something in memory is not on the medium yet
+  bool saveFailing_ = false;  // the last save failed and the player has been told
+  ProblemReporter reporter_;
+  std::vector<std::string> untold_;
 };
 
 }  // namespace qe

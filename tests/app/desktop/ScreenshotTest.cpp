@@ -1,7 +1,10 @@
 // `qarnel --screenshot` runs the real command with no display and reads back its PNG.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -98,6 +101,22 @@ TEST_F(QarnelScreenshot, StartingIsNoTripToTheBackground) {
   qe::SettingsStore store(folder_ / "settings");
   EXPECT_EQ(settings::getEncipheredInt(&store, settings::keys::kStoppedGame),
             settings::keys::kGameRunning);
+}
+
+// Two games on one data folder would interleave their saves: the second one says so and stops.
+TEST_F(QarnelScreenshot, ASecondGameOnTheSameDataFolderExitsWith1AndSaysWhy) {
+  const int held = ::open((folder_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);  // as the first game holds it
+  const auto png = folder_ / "second.png";
+  EXPECT_EQ(run("--screenshot '" + png.string() + "' --at 0"), 1);
+  EXPECT_FALSE(std::filesystem::exists(png));
+  EXPECT_EQ(fileBytes(folder_ / "out.txt"),
+            "qarnel: another game is running on the data folder " + folder_.string() +
+                "; close it first, or give this one another --data-dir\n");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "settings"));  // nothing was saved
+  ::close(held);
+  EXPECT_EQ(run("--screenshot '" + png.string() + "' --at 0"), 0);  // free again
 }
 
 TEST_F(QarnelScreenshot, BadOptionsExitWith2) {

@@ -82,7 +82,7 @@ TEST_F(FileStore, AWriteFailingHalfWayLeavesThePreviousFileReadable) {
   EXPECT_FALSE(store.flush());
   EXPECT_EQ(store.getInt("CLEARLEVEL"), 13);  // memory keeps the new state
   EXPECT_EQ(readFile(file), before);
-  EXPECT_FALSE(std::filesystem::exists(half->temporaryPath()));
+  EXPECT_TRUE(half->temporaryFiles().empty());
   {
     SettingsStore reader(file);
     EXPECT_FALSE(reader.loadReport().damaged);
@@ -102,7 +102,10 @@ TEST_F(FileStore, ATruncatedTemporaryFileLeftByACrashIsIgnoredAndReplaced) {
   }
   const FileMedium medium(file);
   const std::string newer = encodeSettings({{"IQ", 200}, {"name", std::string(300, 'n')}});
-  writeFile(medium.temporaryPath(), newer.substr(0, newer.size() / 2));
+  // The name earlier versions wrote to, and one of the names written to now.
+  writeFile(folder.path() / "settings.tmp", newer.substr(0, newer.size() / 2));
+  writeFile(folder.path() / "settings.tmp-a1B2c3", newer.substr(0, newer.size() / 3));
+  ASSERT_EQ(medium.temporaryFiles().size(), 2u);
 
   SettingsStore store(file);
   EXPECT_FALSE(store.loadReport().damaged);
@@ -110,7 +113,7 @@ TEST_F(FileStore, ATruncatedTemporaryFileLeftByACrashIsIgnoredAndReplaced) {
   EXPECT_FALSE(store.has("name"));
   store.setInt("IQ", 300);
   ASSERT_TRUE(store.flush());
-  EXPECT_FALSE(std::filesystem::exists(medium.temporaryPath()));
+  EXPECT_TRUE(medium.temporaryFiles().empty());
   EXPECT_EQ(SettingsStore(file).getInt("IQ"), 300);
 }
 

@@ -54,5 +54,82 @@ TEST(SettingsFormat, BytesAfterTheEndRecordMarkTheFileDamaged) {
   EXPECT_EQ(decoded.entries, entries);
 }
 
+// Written by an earlier build (with the checksum code it carried then): the same entries must
+// still read back, and be written byte for byte the same, or every player's file is lost.
+TEST(SettingsFormat, AFileWrittenByAnEarlierBuildStillLoadsAndIsWrittenTheSame) {
+  static const char kEarlier[] =
+      "\x51\x53\x45\x54\x01\x00\x00\x00\xec\x5a\x10\x00\x00\x00\x53\x04"
+      "\x00\x00\x00\x1b\x7f\x6b\x01\x03\x00\x00\x00\x76\x02\x7f\x70\xab"
+      "\xef\x8f\xec\x5a\x0b\x00\x00\x00\x49\x02\x00\x00\x00\x49\x51\xfb"
+      "\xff\xff\xff\x25\x58\x2a\xdc\xec\x5a\x19\x00\x00\x00\x53\x08\x00"
+      "\x00\x00\x54\x4f\x4d\x4f\x52\x52\x4f\x57\x08\x00\x00\x00\x32\x30"
+      "\x32\x36\x31\x32\x32\x36\x8d\xd8\xef\x4a\xec\x5a\x09\x00\x00\x00"
+      "\x42\x03\x00\x00\x00\x56\x4f\x4c\x01\x14\xca\x61\x48\xec\x5a\x0b"
+      "\x00\x00\x00\x49\x02\x00\x00\x00\x58\x59\x03\x00\x00\x00\x80\xda"
+      "\xbc\x67\xec\x5a\x05\x00\x00\x00\x45\x05\x00\x00\x00\xea\x76\x53"
+      "\x0b";
+  const std::string earlier(kEarlier, sizeof kEarlier - 1);
+  const SettingEntries entries{{"VOL", true},
+                               {"XY", 3},
+                               {"IQ", -5},
+                               {std::string("\x1b\x7f" "k\x01", 4), std::string("v\x02\x7f", 3)},
+                               {"TOMORROW", std::string("20261226")}};
+  const DecodedSettings decoded = decodeSettings(earlier);
+  EXPECT_FALSE(decoded.damaged);
+  EXPECT_EQ(decoded.entries, entries);
+  EXPECT_EQ(encodeSettings(entries), earlier);
+}
+
+// A record every 15 bytes, each claiming (with a well-formed payload) to run to the end of the
+// file, or `claim` bytes when given, and none sound: every candidate is worth checking, and
+// checking each one claiming the rest in full would cost the square of the size.
+std::string craftedFile(std::size_t size, std::uint32_t claim = 0) {
+  auto putU32 = [](std::string& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFFu));
+  };
+  std::string bytes = "QSET";
+  putU32(bytes, kSettingsFormatVersion);
+  while (bytes.size() + 15 <= size) {
+    const auto length = claim ? claim : static_cast<std::uint32_t>(size - bytes.size() - 10);
+    bytes += "\xec\x5a";
+    putU32(bytes, length);
+    bytes += 'S';
+    putU32(bytes, 0);           // an empty key
+    putU32(bytes, length - 9);  // a string filling the rest
+  }
+  bytes.resize(size, 'x');
+  return bytes;
+}
+
+TEST(SettingsFormat, ReadingACraftedFileChecksEachByteOnlyAFewTimes) {
+  struct Case {
+    std::uint32_t claim;
+    std::size_t timesTheSize;  // the most the checks may cost
+  };
+  // Claims to the end: sound checks at most once, long failed ones 4 times; claims of 60
+  // bytes (short records, always checked) every 15 bytes: 4 times.
+  for (const Case c : {Case{0, 5}, Case{60, 5}}) {
+    for (const std::size_t size : {std::size_t{4096}, std::size_t{64} << 10, std::size_t{512} << 10}) {
+      SCOPED_TRACE(testing::Message() << "claim " << c.claim << ", size " << size);
+      const DecodedSettings decoded = decodeSettings(craftedFile(size, c.claim));
+      EXPECT_TRUE(decoded.damaged);
+      EXPECT_TRUE(decoded.entries.empty());
+      EXPECT_GT(decoded.checkedBytes, size);  // candidates were checked in full...
+      EXPECT_LE(decoded.checkedBytes, c.timesTheSize * size);  // ...but not every one
+    }
+  }
+}
+
+TEST(SettingsFormat, SoundRecordsAfterACraftedStretchAreStillFound) {
+  const std::string sound = encodeSettings({{"CLEARLEVEL", 37}, {"VOL", true}});
+  // The crafted stretch claims to run over the sound records, so its checks use up what
+  // failed candidates may cost; the short sound records are still checked and kept.
+  const std::string bytes = craftedFile(64 << 10) + sound.substr(8);
+  const DecodedSettings decoded = decodeSettings(bytes);
+  EXPECT_TRUE(decoded.damaged);
+  EXPECT_EQ(decoded.entries, (SettingEntries{{"CLEARLEVEL", 37}, {"VOL", true}}));
+  EXPECT_LE(decoded.checkedBytes, 5 * bytes.size());
+}
+
 }  // namespace
 }  // namespace qe

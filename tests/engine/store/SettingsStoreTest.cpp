@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/store/MemoryMedium.h"
 #include "engine/store/SettingsFormat.h"
@@ -145,6 +147,88 @@ TEST(SettingsStore, NoFlushOverwritesDamagedBytesBeforeTheyAreKeptAside) {
   ASSERT_EQ(s.medium->damagedCopies().size(), 1u);
   EXPECT_EQ(s.medium->damagedCopies()[0], "damaged");
   EXPECT_EQ(s.store.loadReport().damagedCopy, "memory:damaged-1");
+}
+
+// The director calls flushChanges at the end of every frame: each frame's changes reach the
+// medium in one write, and a frame that changed nothing writes nothing.
+TEST(SettingsStore, FlushChangesWritesOnceForAllChangesAndOnlyWhenSomethingChanged) {
+  StoreOnMemory s;
+  EXPECT_TRUE(s.store.flushChanges());
+  EXPECT_TRUE(s.medium->writes().empty());
+
+  s.store.setInt("XY", 3);
+  s.store.setBool("ISSTART", true);
+  s.store.setInt("SETLANG", 2);
+  EXPECT_TRUE(s.store.hasUnsavedChanges());
+  EXPECT_TRUE(s.medium->writes().empty());  // nothing before the frame ends
+  EXPECT_TRUE(s.store.flushChanges());
+  ASSERT_EQ(s.medium->writes().size(), 1u);
+  EXPECT_EQ(decodeSettings(s.medium->writes()[0]).entries,
+            (SettingEntries{{"ISSTART", true}, {"SETLANG", 2}, {"XY", 3}}));
+
+  s.store.setInt("XY", 3);  // the same value again (every level start writes it)
+  EXPECT_TRUE(s.store.flushChanges());
+  EXPECT_EQ(s.medium->writes().size(), 1u);
+
+  s.store.setBool("ISSTART", false);
+  ASSERT_TRUE(s.store.flush());  // an enciphered write flushes at once...
+  EXPECT_TRUE(s.store.flushChanges());  // ...and leaves the frame's end nothing to do
+  EXPECT_EQ(s.medium->writes().size(), 2u);
+}
+
+TEST(SettingsStore, AFailedSaveIsToldOnceAndTriedAgainAtTheNextChangeNotEveryFrame) {
+  StoreOnMemory s;
+  std::vector<std::string> told;
+  s.store.setProblemReporter([&told](const std::string& m) { told.push_back(m); });
+  s.medium->setWritesFail(true);
+  s.store.setInt("IQ", 1);
+  EXPECT_FALSE(s.store.flushChanges());
+  for (int frame = 0; frame < 60; ++frame) EXPECT_FALSE(s.store.flushChanges());
+  EXPECT_FALSE(s.store.flush());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "Could not save the settings to memory: writes fail (test). This session's "
+                     "progress is kept while the game runs, and saving is tried again at every "
+                     "change.");
+
+  s.medium->setWritesFail(false);
+  s.store.setInt("IQ", 1);  // even the same value tries again: the last save failed
+  EXPECT_TRUE(s.store.flushChanges());
+  EXPECT_FALSE(s.store.hasUnsavedChanges());
+  EXPECT_EQ(decodeSettings(*s.medium->bytes()).entries, (SettingEntries{{"IQ", 1}}));
+
+  s.medium->setWritesFail(true);  // failing again after a save worked is told again
+  s.store.setInt("IQ", 2);
+  EXPECT_FALSE(s.store.flushChanges());
+  EXPECT_EQ(told.size(), 2u);
+}
+
+TEST(SettingsStore, ProblemsFoundAtLoadAreToldOnceTheReporterIsSet) {
+  StoreOnMemory s(std::make_unique<MemoryMedium>(
+      encodeSettings({{"CLEARLEVEL", 37}, {"VOL", true}}).substr(0, 40)));
+  std::vector<std::string> told;
+  s.store.setProblemReporter([&told](const std::string& m) { told.push_back(m); });
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], "The settings file memory was damaged: 1 entry was recovered, the rest start "
+                     "anew. It is kept as memory:damaged-1.");
+  s.store.setProblemReporter([&told](const std::string& m) { told.push_back(m); });
+  EXPECT_EQ(told.size(), 1u);  // told once, not again to the next reporter
+}
+
+// The next start would take a file past the size limit for damage and move it aside.
+TEST(SettingsStore, SettingsThatOutgrowTheFileLimitAreNotWrittenButKept) {
+  StoreOnMemory s;
+  s.store.setInt("IQ", 7);
+  ASSERT_TRUE(s.store.flush());
+  std::vector<std::string> told;
+  s.store.setProblemReporter([&told](const std::string& m) { told.push_back(m); });
+  s.store.setString("huge", std::string(kMaxSettingsBytes, 'h'));
+  EXPECT_FALSE(s.store.flushChanges());
+  EXPECT_EQ(s.medium->writes().size(), 1u);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("grown larger than a settings file may be"), std::string::npos);
+  EXPECT_EQ(s.store.getString("huge").size(), kMaxSettingsBytes);
+  s.store.setString("huge", "small again");
+  EXPECT_TRUE(s.store.flushChanges());
 }
 
 }  // namespace
