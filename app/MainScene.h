@@ -14,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
 #include "levels/LevelFlowState.h"
+#include "levels/select/LevelSelectState.h"
 #include "shell/hud/ScreenNodes.h"
 #include "shell/LanguageState.h"
 #include "timemode/TimeModeState.h"
@@ -100,9 +101,8 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void callnextlevel();  // levels/flow: a tap on the win panel continues to the next level
   void callhome();       // levels/flow: the Home button leaves the level for the main menu
   void callregame();     // levels/flow: the Restart button rebuilds the current level
-  void closestage();     // levels/select: closes the open level grid or group menu
-  void callright();      // levels/select: turns to the next page of the level grid
-  void callleft();       // levels/select: turns to the previous page
+  // levels/flow: a level button: starts level n, or only "popout2.mp3" when it is locked.
+  void level(int n);
   void checktip();       // levels/guides: opens the tip page of a card kind met for the first time
   void addiq();          // economy/coins: rates the win, saves stars and IQ, pays coins
   void pophint();        // economy/coins: the Hint button opens the hint panel
@@ -171,6 +171,27 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void runguide(int level);
   void yindao(int g);  // first-time guide g: highlight frames (tips and guides, not built yet)
 
+  // --- Level select (levels/select/) ---
+  void callclassic();  // the classic button: the group menu
+  void calleasy();     // group buttons: the level grid of group 1, 2, 3, 4
+  void callnormal();
+  void callhard();
+  void callultra();
+  void callright();  // next page (right arrow, a swipe to the left)
+  void callleft();   // previous page (left arrow, a swipe to the right)
+  // g = 1..4 closes group g's grid back to the group menu; 5 the group menu to the title.
+  void closestage(int g);
+  void setsn();  // the first page of each group, from "CLEARLEVEL"
+  void showstarnum(int g);  // g = 1..4 the group's star total; 5 hides it
+  void changemenu(int stars);  // after a win: the level's stars, the next level opened
+  // Not built yet (the menu's button sets): slide the title buttons for `kind`: 4 the group
+  // menu opens, 1 its buttons come (back) in, 2 a group opens or the menu closes, 3 the
+  // title returns.
+  void callbutton(int kind);
+  void callmodebutton(int kind);
+  // Builds the level grid once (the loading step).
+  void buildLevelSelect();
+
   // --- Language (shell/language/) ---
   void chooselang();  // "SETLANG", else the device language; then loadtxt()
   int checklang();
@@ -188,6 +209,7 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   HintState hint;
   StartupModeState startup;
   LevelFlowState flow;
+  LevelSelectState select;
   TimeModeState timeMode;
   ScreenNodes screens;
   PendingCalls calls;

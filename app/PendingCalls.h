@@ -15,9 +15,15 @@ struct PendingCalls {
   int callhome = 0;
   int callregame = 0;
   int pophint = 0;
+  // Level select is built; its gestures are still counted so the touch dispatch tests see
+  // which one a stroke reached.
   int closestage = 0;
   int callright = 0;
   int callleft = 0;
+  int level = 0;      // the level of the last call is in `lastLevel`
+  int lastLevel = 0;
+  std::vector<int> callbutton;      // the kinds, in call order
+  std::vector<int> callmodebutton;
   int timemodesuccess = 0;
   int showtimewin = 0;
   int callreward = 0;  // the kind of the last call is in `lastReward`

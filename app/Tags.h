@@ -18,5 +18,8 @@ inline constexpr int kIconWobble = 7211;       // an operator icon's wobble cycl
 inline constexpr int kIconWobbleStart = 7212;  // the delayed start of the icons' wobble
 inline constexpr int kIconFlight = 7213;       // an icon on its way home or to its partner's place
 inline constexpr int kGuideStep = 0x6a1d;      // the pending guided-hint step on the scene
+inline constexpr int kPageTurn = 7301;         // level select: a page sliding or bouncing
+inline constexpr int kGroupSlide = 7302;       // level select: a group's grid coming or going
+inline constexpr int kStarCounterFade = 7303;  // level select: the star counter fading
 
 }  // namespace tags

@@ -82,6 +82,8 @@ void MainScene::loading() {
   screens.stepLabel->setVisible(false);
   addChild(screens.stepLabel, kHudZ);
 
+  buildLevelSelect();  // parked above the screen
+
   // Home, Undo, Restart and Hint, below the screen until a level slides them up.
   screens.home = qe::MenuItemImage::create("home.png", "", [this](qe::MenuItem*) { callhome(); });
   screens.home->setPosition(160, kBarLine + m);
@@ -100,6 +102,8 @@ void MainScene::loading() {
   screens.buttons = qe::Menu::create({screens.home, screens.undo, screens.regame, screens.hint});
   screens.buttons->setPosition(0, 0);
   addChild(screens.buttons, kHudZ);
+
+  setsn();  // each group's first page
 }
 
 void MainScene::setlevelbuttons(bool enabled) {

@@ -1,6 +1,6 @@
 #pragma once
 // The screen nodes the board drives, built once by the loading step: the background, the goal
-// display, the step label and the four in-level buttons. (The operator icons are kept with the
+// display, the step label, the four in-level buttons and the level grid. (The operator icons are kept with the
 // start-up modes, StartupTouchState::icons.)
 
 #include "engine/Types.h"
@@ -11,6 +11,7 @@ class Menu;
 class MenuItemImage;
 class Sprite;
 }  // namespace qe
+class LevelGrid;
 
 struct ScreenNodes {
   qe::Ptr<qe::Sprite> background;   // "backc.png", scaled to the design area
@@ -22,4 +23,5 @@ struct ScreenNodes {
   qe::Ptr<qe::MenuItemImage> regame;  // "regame.png", callregame
   qe::Ptr<qe::MenuItemImage> hint;    // "hint.png", pophint
   qe::Ptr<qe::Menu> buttons;          // every button but the title ones
+  qe::Ptr<LevelGrid> levelGrid;       // level select's buttons, arrows and star counter
 };
