@@ -118,11 +118,13 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
         const qe::Vec2 at = placeCentre(screen, place) +
                             qe::Vec2(static_cast<float>(page - 1) * screen.width, screen.height);
         buttons_[index(level)] = MenuSprite::createMenuSprite(level, at.x, at.y);
+        buttons_[index(level)]->setVisible(false);
         addChild(buttons_[index(level)]);
         auto onTap = actions.level;
         items_[index(level)] = qe::MenuItemImage::create(
             "tmmenu.png", "", [onTap, level](qe::MenuItem*) { if (onTap) onTap(level); });
         items_[index(level)]->setPosition(at);
+        items_[index(level)]->setVisible(false);
         menu_->addChild(items_[index(level)]);
       }
     }
@@ -135,7 +137,10 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
       qe::MenuItemImage::create("right.png", "", [onRight](qe::MenuItem*) { if (onRight) onRight(); });
   left_->setPosition(kArrowInset, kArrowY + screen.height);
   right_->setPosition(screen.width - kArrowInset, kArrowY + screen.height);
-  for (qe::MenuItemImage* arrow : {left_.get(), right_.get()}) arrow->setDisabledColor(kDisabledTint);
+  for (qe::MenuItemImage* arrow : {left_.get(), right_.get()}) {
+    arrow->setDisabledColor(kDisabledTint);
+    arrow->setVisible(false);
+  }
   menu_->addChild(left_);
   menu_->addChild(right_);
   addChild(menu_, 1);
@@ -162,6 +167,15 @@ MenuSprite* LevelGrid::button(int level) const {
 qe::MenuItemImage* LevelGrid::item(int level) const {
   if (level < 1 || level > kLevels) return nullptr;
   return items_[index(level)].get();
+}
+
+void LevelGrid::showGroup(int group, bool shown) {
+  for (int level = levelAt(group, 1, 0); level <= levelAt(group, kPages, kPerPage - 1); ++level) {
+    button(level)->setVisible(shown);
+    item(level)->setVisible(shown);
+  }
+  left_->setVisible(shown);
+  right_->setVisible(shown);
 }
 
 void LevelGrid::shiftGroup(int group, float dx) {

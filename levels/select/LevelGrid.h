@@ -5,7 +5,8 @@
 //
 // Layout: pages of one group lie side by side one screen width apart; page p of a group is in
 // view when the group's buttons are shifted by (1 - p) screen widths. Every group rests one
-// screen height above the screen ("parked") until it is opened; the arrows rest there too.
+// screen height above the screen ("parked") and hidden until it is opened; the arrows rest
+// there too.
 
 #include <array>
 #include <functional>
@@ -58,6 +59,9 @@ class LevelGrid : public qe::Node {
   qe::Label* starLabel() const { return starLabel_.get(); }
   qe::Menu* menu() const { return menu_.get(); }
 
+  // Shows or hides a group's buttons and items and the arrows. Only the open group is
+  // shown: parked groups cost no drawing and take no taps.
+  void showGroup(int group, bool shown);
   // Shifts the group's buttons and items at once (the first page chosen at start-up).
   void shiftGroup(int group, float dx);
   // Runs a copy of `motion` on each of the group's buttons and items (and, with `arrows`, on

@@ -85,6 +85,7 @@ void opengroup(MainScene& scene, int g) {
       },
       kGroupOpening, kOpenKey);
   scene.showstarnum(g);
+  scene.screens.levelGrid->showGroup(g, true);
   const float h = scene.layout.visibleSize.height;
   const qe::Ptr<qe::Action> drop = qe::Sequence::create(
       qe::EaseIn::create(qe::MoveBy::create(0.5f, {0, -h}), 3),
@@ -154,10 +155,11 @@ void MainScene::closestage(int g) {
   // The group stays current until the grid has gone, so a page turn meanwhile still names
   // one of its four pages.
   scheduleOnce(
-      [this](float) {
+      [this, g](float) {
         flow.screen = screenvalue::kGroupMenu;
         flow.closingGuard = false;
         select.group = LevelSelectState::kGroupMenu;
+        if (screens.levelGrid) screens.levelGrid->showGroup(g, false);
       },
       kGridClose, kCloseKey);
   if (screens.levelGrid) {
