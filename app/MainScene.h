@@ -14,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
 #include "levels/LevelFlowState.h"
+#include "levels/select/LevelSelectState.h"
 #include "shell/hud/ScreenNodes.h"
 #include "shell/LanguageState.h"
 #include "shell/MusicState.h"
@@ -116,11 +117,18 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // "GAMEPLAY", the ad policy's play counter, changed by delta and never below 0.
   void addgameplay(int delta);
 
-  // --- Level select (levels/select/), not built yet: each is empty and counted in `calls` ---
-  void closestage();  // closes the open level grid or group menu
-  void callright();   // turns to the next page of the level grid
-  void callleft();    // turns to the previous page
-  void showstarnum(int g);  // shows group g's star total (1 to 4) or hides it (5)
+  // --- Level select (levels/select/) ---
+  void callclassic();  // the classic button: the group menu
+  void calleasy();     // group buttons: the level grid of group 1, 2, 3, 4
+  void callnormal();
+  void callhard();
+  void callultra();
+  void callright();  // next page (right arrow, a swipe to the left)
+  void callleft();   // previous page (left arrow, a swipe to the right)
+  // g = 1..4 closes group g's grid back to the group menu; 5 the group menu to the title.
+  void closestage(int g);
+  void setsn();  // the first page of each group, from "CLEARLEVEL"
+  void showstarnum(int g);  // g = 1..4 the group's star total; 5 hides it
   // MenuSprite::changestar on level n's button.
   void changebuttonstar(int n, int stars);
   // Level n's button gets the open look ("menu4.png", MenuSprite::changenumbercolor).
@@ -128,8 +136,15 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // The level buttons, page arrows and level-select layers move up by the screen height in
   // 0.3 s and the group buttons hide (starting a level).
   void hidestages();
-  // Where level n's button stands on the screen (the screen centre until level select exists).
+  // Where level n's button stands on the screen.
   qe::Vec2 levelbuttonplace(int n) const;
+  // Not built yet (the menu's button sets): slide the title buttons for `kind`: 4 the group
+  // menu opens, 1 its buttons come (back) in, 2 a group opens or the menu closes, 3 the
+  // title returns.
+  void callbutton(int kind);
+  void callmodebutton(int kind);
+  // Builds the level grid once (the loading step).
+  void buildLevelSelect();
 
   // --- Guides and tips (levels/guides/), not built yet ---
   void checktip();      // opens the tip page of a card kind met for the first time
@@ -250,6 +265,7 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   HintState hint;
   StartupModeState startup;
   LevelFlowState flow;
+  LevelSelectState select;
   TimeModeState timeMode;
   ScreenNodes screens;
   PendingCalls calls;

@@ -67,7 +67,7 @@ void MainScene::onTouchEnded(qe::Touch* t, qe::Event* /*event*/) {
   const bool pagesFree = !flow.overlay && !flow.closingGuard;
 
   if (direction == 1 && screenvalue::isLevelGrid(flow.screen) && pagesFree) {
-    closestage();
+    closestage(flow.screen);  // a grid's screen value is its group
     soundgate::playEffect("popout.mp3");
   }
 
@@ -78,7 +78,7 @@ void MainScene::onTouchEnded(qe::Touch* t, qe::Event* /*event*/) {
     if (screenvalue::isLevelGrid(flow.screen)) {
       callleft();
     } else if (flow.screen == 5) {
-      closestage();
+      closestage(screenvalue::kGroupMenu);
       soundgate::playEffect("popout.mp3");
     }
   }

@@ -12,20 +12,17 @@ struct PendingCalls {
   int poprate = 0;
   int checktip = 0;
   int callnextlevel = 0;
+  // Level select is built; its gestures are still counted so the touch dispatch tests see
+  // which one a stroke reached.
   int closestage = 0;
   int callright = 0;
   int callleft = 0;
+  std::vector<int> callbutton;      // the kinds, in call order
+  std::vector<int> callmodebutton;
   int timemodesuccess = 0;
   int showtimewin = 0;
   int callreward = 0;  // the kind of the last call is in `lastReward`
   int lastReward = 0;
-  int showstarnum = 0;
-  int lastStarnum = 0;    // the group of the last showstarnum call
-  int changebuttonstar = 0;
-  int lastButtonStars = 0;  // the stars of the last changebuttonstar call
-  int openlevelbutton = 0;
-  int lastOpenedButton = 0;  // the level of the last openlevelbutton call
-  int hidestages = 0;
   int calltip = 0;
   int lastTip = 0;
   int showget = 0;

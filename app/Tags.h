@@ -29,5 +29,8 @@ inline constexpr int kHintStart = 7308;        // the bought hint's rebuild, 1.2
 inline constexpr int kPanelSlide = 7309;       // a hint or store panel part sliding in or out
 inline constexpr int kLevelOneHints = 7310;    // level 1's first-time hints, 3 s after it starts
 inline constexpr int kButtonWake = 7311;       // the in-level buttons enabled again after a start
+inline constexpr int kPageTurn = 7321;         // level select: a page sliding or bouncing
+inline constexpr int kGroupSlide = 7322;       // level select: a group's grid coming or going
+inline constexpr int kStarCounterFade = 7323;  // level select: the star counter fading
 
 }  // namespace tags

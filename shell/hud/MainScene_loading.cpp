@@ -88,6 +88,8 @@ void MainScene::loading() {
   screens.stepLabel->setVisible(false);
   addChild(screens.stepLabel, kHudZ);
 
+  buildLevelSelect();  // parked above the screen
+
   // Home, Undo, Restart and Hint, below the screen until a level slides them up.
   screens.home = qe::MenuItemImage::create("home.png", "", [this](qe::MenuItem*) { callhome(); });
   screens.home->setPosition(160, kBarLine + m);
@@ -163,6 +165,7 @@ void MainScene::loading() {
   handlers.video = [this] { callrewardhint(); };
   economy.hintPanel = HintPanel::create(qe::Vec2(w / 2, h / 2), std::move(handlers));
   addChild(economy.hintPanel, kHintPanelZ);
+  setsn();  // each group's first page
 }
 
 void MainScene::setlevelbuttons(bool enabled) {

@@ -1,7 +1,7 @@
 #pragma once
 // The screen nodes the board drives, built once by the loading step: the background, the goal
-// display, the step label, the four in-level buttons, the plates, the coin counter and the
-// white overlay. (The operator icons are kept with the
+// display, the step label, the four in-level buttons, the plates, the coin counter, the
+// white overlay and the level grid. (The operator icons are kept with the
 // start-up modes, StartupTouchState::icons.)
 
 #include "engine/Types.h"
@@ -12,6 +12,7 @@ class Menu;
 class MenuItemImage;
 class Sprite;
 }  // namespace qe
+class LevelGrid;
 
 struct ScreenNodes {
   qe::Ptr<qe::Sprite> background;   // "backc.png", scaled to the design area
@@ -33,4 +34,5 @@ struct ScreenNodes {
   qe::Ptr<qe::Sprite> coinIcon;    // "coin1.png"
   qe::Ptr<qe::Label> coinLabel;
   qe::Ptr<qe::Sprite> whiteOverlay;  // "whiteb.png", the white sheet behind panels
+  qe::Ptr<LevelGrid> levelGrid;       // level select's buttons, arrows and star counter
 };

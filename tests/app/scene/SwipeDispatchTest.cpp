@@ -212,11 +212,11 @@ TEST_F(SwipeDispatchTest, LevelSelectGesturesFollowTheScreen) {
       {5, false, false, 3, 0, 0, 0}, {99, false, false, 4, 0, 0, 0}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.screen) + " dir " + std::to_string(k.direction));
+    runner.advance(0.35);  // the previous case's sounds and the closing it started lie before `t`
     scene->calls = PendingCalls{};
     scene->flow.screen = k.screen;
     scene->flow.overlay = k.overlay;
     scene->flow.closingGuard = k.closing;
-    runner.runFrames(1);  // the previous case's sounds lie before `t`
     const double t = runner.now();
     swipe(k.direction);
     EXPECT_EQ(scene->calls.closestage, k.closestage);

@@ -9,6 +9,9 @@
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "levels/select/LevelGrid.h"
+#include "levels/select/MenuSprite.h"
 #include "tests/levels/flow/FlowRunner.h"
 
 namespace {
@@ -47,8 +50,7 @@ TEST(LevelStart, TheBoardComesInOnTimeWithItsMusic) {
   EXPECT_EQ(s.gameplay(), 1);
   EXPECT_EQ(s.runner.effectsSince(t0).front(), "pop.mp3");
   EXPECT_FALSE(s.scene->screens.home->isEnabled());
-  EXPECT_EQ(s.scene->calls.hidestages, 1);
-  EXPECT_EQ(s.scene->calls.lastStarnum, 5);
+  EXPECT_FALSE(s.scene->screens.levelGrid->starIcon()->isVisible());  // the star total goes
 
   s.runner.runUntil(t0 + 1.65);
   EXPECT_FALSE(s.isStart());  // the board is still coming
@@ -115,7 +117,6 @@ TEST(LevelStart, LockedLevelsAndSecondTapsAreRefused) {
   s.runner.advance(2.1);
   EXPECT_EQ(s.gameplay(), 1);
   EXPECT_EQ(s.scene->board.level, 21);
-  EXPECT_EQ(s.scene->calls.hidestages, 1);
   EXPECT_EQ(cardSprites(*s.scene), cards);
 }
 
@@ -131,8 +132,9 @@ TEST(LevelWin, TheWinTimelineOfAThreeStarWin) {
   EXPECT_EQ(s.enciphered(settings::keys::kIQ), iq + 3);
   EXPECT_EQ(s.coins(), 1);
   EXPECT_EQ(s.store.getInt(settings::keys::kClearLevel), 20);  // 11 was below it already
-  EXPECT_EQ(s.scene->calls.openlevelbutton, 0);
-  EXPECT_EQ(s.scene->calls.lastButtonStars, 3);
+  // Its button in level select shows the stars; the next one was open already.
+  EXPECT_EQ(s.scene->screens.levelGrid->button(11)->getStar()->getTextureName(), "menustar3.png");
+  EXPECT_EQ(s.scene->screens.levelGrid->button(12)->getCardLayer()->getTextureName(), "menu4.png");
 
   s.runner.runUntil(win + 2.3);
   EXPECT_TRUE(s.scene->flow.winPanel->isVisible());
@@ -217,7 +219,15 @@ TEST(LevelWin, ClearLevelOnlyRises) {
     s.win();
     s.runner.advance(0.1);
     EXPECT_EQ(s.store.getInt(settings::keys::kClearLevel), c.after) << c.level;
-    EXPECT_EQ(s.scene->calls.lastOpenedButton, c.opened) << c.level;
+    // The button after the level is open once the level is cleared, and not before.
+    if (c.opened != 0) {
+      EXPECT_EQ(s.scene->screens.levelGrid->button(c.opened)->getCardLayer()->getTextureName(),
+                "menu4.png")
+          << c.level;
+    }
+    if (c.level < 160 && c.opened == 0) {
+      EXPECT_EQ(MenuSprite::isOpen(c.level + 1), c.level + 1 <= c.clear + 1) << c.level;
+    }
   }
 }
 
