@@ -61,6 +61,10 @@ qe::Vec2 MainScene::cellCentre(int column, int row) const {
 void MainScene::setxy(int columns, int rows) {
   board.columns = std::clamp(columns, 1, BoardState::kMaxSide);
   board.rows = std::clamp(rows, 1, BoardState::kMaxSide);
+  // A fresh empty board of that size; the operator slots are the scene's until resetcalnum.
+  const std::array<int32_t, 4> operators = board.core.operators();
+  board.core.reset(board.columns, board.rows);
+  for (int d = rules::kUp; d <= rules::kRight; ++d) board.core.setOperator(d, operators[at(d - 1)]);
   if (qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore()) {
     store->setInt(settings::keys::kXY, board.columns);
   }
@@ -70,7 +74,7 @@ void MainScene::setxy(int columns, int rows) {
 // The geometry reads the visible size kept by init, which is the size every caller passes.
 void MainScene::createCardArr(qe::Size /*size*/) {
   // A board still standing is disposed of first, so no card of it stays on the screen.
-  cleanup();
+  disposeboard();
   const int c = cardPitch();
   auto buildLayer = [&](BoardState::Grid<CardSprite>& layer, int z) {
     for (int i = 0; i < board.columns; ++i) {
@@ -136,6 +140,16 @@ void MainScene::createCardArr(qe::Size /*size*/) {
 }
 
 void MainScene::cleanup() {
+  // Disposing of the board is what the level flow asks of cleanup between boards, while the
+  // layer stays on the screen: its own actions (a win's sequence, a guide waiting), its swipe
+  // listener and its screens must keep running, so the node's clean-up (which stops them all)
+  // runs only when the engine takes the layer off the screen for good (it has left the
+  // running scene: removed from its parent, or the scene torn down).
+  disposeboard();
+  if (!isRunning()) qe::Layer::cleanup();
+}
+
+void MainScene::disposeboard() {
   // Every entry of the arrays, not only the current grid size: the size may have changed
   // since the board was built.
   for (BoardState::Grid<CardSprite>* layer :
@@ -156,36 +170,19 @@ void MainScene::cleanup() {
 }
 
 void MainScene::setBoard(const rules::Board& laid, int goal) {
-  setxy(laid.columns(), laid.rows());
+  setxy(laid.columns(), laid.rows());  // "XY" first: the cards size themselves from it
+  board.core = laid;
   board.goal = goal;
   board.step = 0;
-  for (int d = 1; d <= 4; ++d) board.operators[at(d - 1)] = laid.operatorOf(d);
   for (int i = 0; i < board.columns; ++i) {
     for (int j = 0; j < board.rows; ++j) {
-      cardAt(i, j).takeCard(laid.card(i, j));
-      const rules::Card& bg = laid.background(i, j);
-      CardSprite& cell = backgroundAt(i, j);
-      if (bg.getBGColor() != 0) cell.setBGColor(bg.getBGColor());
-      if (bg.rawBGgear() != 0) {
-        cell.setBGfx(bg.getBGfx(), bg.rawBGgear());
-      } else if (bg.getBGfx() != 0) {
-        cell.setBGfx(bg.getBGfx());
-      }
+      cardAt(i, j).takeCard(board.core.card(i, j));
+      backgroundAt(i, j).takeBackground(board.core.background(i, j));
     }
   }
 }
 
-rules::Board MainScene::rulesBoard() const {
-  rules::Board b(board.columns, board.rows);
-  for (int d = 1; d <= 4; ++d) b.setOperator(d, board.operators[at(d - 1)]);
-  for (int i = 0; i < board.columns; ++i) {
-    for (int j = 0; j < board.rows; ++j) {
-      b.card(i, j) = cardAt(i, j).card();
-      b.background(i, j) = backgroundAt(i, j).card();
-    }
-  }
-  return b;
-}
+const rules::Board& MainScene::rulesBoard() const { return board.core; }
 
 // --- Showing ---
 

@@ -20,7 +20,7 @@ TEST_F(LifecycleTest, LaunchBuildsOneMainSceneRunningAtSixtyFrames) {
   EXPECT_EQ(runner.scene()->getChildren().front().get(), scene);
   EXPECT_DOUBLE_EQ(runner.director().getAnimationInterval(), 1.0 / 60);
   EXPECT_FLOAT_EQ(runner.director().getContentScaleFactor(), 1);
-  EXPECT_EQ(scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(scene->board.core.operators(), (std::array<int, 4>{1, 2, 3, 4}));
   EXPECT_FALSE(inPlay());
 }
 
