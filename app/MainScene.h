@@ -69,7 +69,9 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // "ISSTART": a board is in play, open to swipes and undo (set by showarr, cleared by a win).
   bool inplay() const;
   void setinplay(bool on);
-  // The cards of the grid and the background cells, [column][row] inside the grid size.
+  // The cards of the grid and the background cells, [column][row] inside the grid size: the
+  // view of the board in play. The board changes through setBoard and the rules core on
+  // board.core, never through these cards' setters.
   CardSprite& cardAt(int column, int row) const;
   CardSprite& backgroundAt(int column, int row) const;
   // Board geometry for the current grid size, layout mode and visible size.
@@ -82,15 +84,13 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // operators) and makes it the board in play: what a board builder does before it saves
   // step 0 and shows the board. calllevel lays its level out through it.
   void setBoard(const rules::Board& layout, int goal);
-  // Removes the four layers and the palette cards (cleanup's part for the board).
-  void disposeboard();
+
   // The length of the current level's stored solution (the step label's " / n").
   int solutionlength() const;
   // The win sequences started by checkwin.
   void winclassic(int column, int row);
   void wintimemode();
-  // The goal display swells by a tenth and settles back to its resting scale after `delay`.
-  void pulsegoal(float delay);
+
 
   // --- Settings (shell/) ---
   void setIntegerForKey(const char* key, int value);

@@ -7,7 +7,6 @@
 // replace the texture an earlier one chose.
 
 #include <string>
-#include <vector>
 
 #include "board/rules/Card.h"
 #include "engine/Sprite.h"

@@ -23,6 +23,27 @@ qe::Ptr<CardSprite> newCard(int pitch, qe::Vec2 p) {
   return CardSprite::createCardSprite(0, false, 0, 0, false, false, 0, pitch, pitch, p.x, p.y);
 }
 
+// Removes the four layers and the palette cards from the scene.
+void disposeBoard(BoardState& board) {
+  // Every entry of the arrays, not only the current grid size: the size may have changed
+  // since the board was built.
+  for (BoardState::Grid<CardSprite>* layer :
+       {&board.cards, &board.ghosts, &board.movers, &board.backgrounds}) {
+    for (auto& column : *layer) {
+      for (qe::Ptr<CardSprite>& card : column) {
+        if (card) card->removeFromParent();
+        card.reset();
+      }
+    }
+  }
+  if (board.extraCard) board.extraCard->removeFromParent();
+  board.extraCard.reset();
+  for (qe::Ptr<CardSprite>& card : board.palette) {
+    if (card) card->removeFromParent();
+    card.reset();
+  }
+}
+
 }  // namespace
 
 CardSprite& MainScene::cardAt(int column, int row) const { return *board.cards[at(column)][at(row)]; }
@@ -74,7 +95,7 @@ void MainScene::setxy(int columns, int rows) {
 // The geometry reads the visible size kept by init, which is the size every caller passes.
 void MainScene::createCardArr(qe::Size /*size*/) {
   // A board still standing is disposed of first, so no card of it stays on the screen.
-  disposeboard();
+  disposeBoard(board);
   const int c = cardPitch();
   auto buildLayer = [&](BoardState::Grid<CardSprite>& layer, int z) {
     for (int i = 0; i < board.columns; ++i) {
@@ -145,28 +166,8 @@ void MainScene::cleanup() {
   // listener and its screens must keep running, so the node's clean-up (which stops them all)
   // runs only when the engine takes the layer off the screen for good (it has left the
   // running scene: removed from its parent, or the scene torn down).
-  disposeboard();
+  disposeBoard(board);
   if (!isRunning()) qe::Layer::cleanup();
-}
-
-void MainScene::disposeboard() {
-  // Every entry of the arrays, not only the current grid size: the size may have changed
-  // since the board was built.
-  for (BoardState::Grid<CardSprite>* layer :
-       {&board.cards, &board.ghosts, &board.movers, &board.backgrounds}) {
-    for (auto& column : *layer) {
-      for (qe::Ptr<CardSprite>& card : column) {
-        if (card) card->removeFromParent();
-        card.reset();
-      }
-    }
-  }
-  if (board.extraCard) board.extraCard->removeFromParent();
-  board.extraCard.reset();
-  for (qe::Ptr<CardSprite>& card : board.palette) {
-    if (card) card->removeFromParent();
-    card.reset();
-  }
 }
 
 void MainScene::setBoard(const rules::Board& laid, int goal) {

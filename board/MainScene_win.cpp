@@ -45,6 +45,20 @@ bool isMilestone(int level) {
   return false;
 }
 
+// The goal display swells by a tenth and settles back to its resting scale after `delay`.
+void pulseGoal(qe::Sprite* display, float delay) {
+  if (display == nullptr) return;
+  // A pulse still running from the last win (time mode wins in quick succession) gives way,
+  // so every pulse starts and ends at the resting scale.
+  display->stopAllActionsByTag(tags::kGoalPulse);
+  display->setScale(kGoalRestingScale);
+  qe::Ptr<qe::Action> pulse = qe::Sequence::create(
+      qe::DelayTime::create(delay), qe::ScaleTo::create(kPulse, kGoalRestingScale * 1.1f),
+      qe::ScaleTo::create(kPulse, kGoalRestingScale));
+  pulse->setTag(tags::kGoalPulse);
+  display->runAction(pulse);
+}
+
 }  // namespace
 
 void MainScene::checkwin() {
@@ -134,7 +148,7 @@ void MainScene::winclassic(int column, int row) {
       qe::DelayTime::create(1.1f), qe::ScaleTo::create(0.6f, 1.5f),
       qe::ScaleBy::create(kPulse, 1.1f), qe::ScaleTo::create(kPulse, 1.5f)));
 
-  pulsegoal(1.7f);
+  pulseGoal(screens.goalDisplay.get(), 1.7f);
 
   after(*this, 1.9f, [this] { showwin(); });
   after(*this, 2, [this, column, row, winner] {
@@ -165,21 +179,8 @@ void MainScene::wintimemode() {
   setinplay(false);
   hint.display = false;
   setlevelbuttons(false);
-  pulsegoal(0.6f);
+  pulseGoal(screens.goalDisplay.get(), 0.6f);
   after(*this, 0.7f, [this] { resetLabelColour(screens.goalLabel.get()); });
   after(*this, 0.6f, [this] { timemodesuccess(); });
 }
 
-void MainScene::pulsegoal(float delay) {
-  qe::Sprite* display = screens.goalDisplay.get();
-  if (display == nullptr) return;
-  // A pulse still running from the last win (time mode wins in quick succession) gives way,
-  // so every pulse starts and ends at the resting scale.
-  display->stopAllActionsByTag(tags::kGoalPulse);
-  display->setScale(kGoalRestingScale);
-  qe::Ptr<qe::Action> pulse = qe::Sequence::create(
-      qe::DelayTime::create(delay), qe::ScaleTo::create(kPulse, kGoalRestingScale * 1.1f),
-      qe::ScaleTo::create(kPulse, kGoalRestingScale));
-  pulse->setTag(tags::kGoalPulse);
-  display->runAction(pulse);
-}
