@@ -1,6 +1,7 @@
 // The board's layers: geometry, building, showing, hiding and disposing of the cards.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "app/MainScene.h"
@@ -82,10 +83,6 @@ qe::Vec2 MainScene::cellCentre(int column, int row) const {
 void MainScene::setxy(int columns, int rows) {
   board.columns = std::clamp(columns, 1, BoardState::kMaxSide);
   board.rows = std::clamp(rows, 1, BoardState::kMaxSide);
-  // A fresh empty board of that size; the operator slots are the scene's until resetcalnum.
-  const std::array<int32_t, 4> operators = board.core.operators();
-  board.core.reset(board.columns, board.rows);
-  for (int d = rules::kUp; d <= rules::kRight; ++d) board.core.setOperator(d, operators[at(d - 1)]);
   if (qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore()) {
     store->setInt(settings::keys::kXY, board.columns);
   }
@@ -96,6 +93,13 @@ void MainScene::setxy(int columns, int rows) {
 void MainScene::createCardArr(qe::Size /*size*/) {
   // A board still standing is disposed of first, so no card of it stays on the screen.
   disposeBoard(board);
+  // The board in play is a fresh empty one of the grid size, as its cards are; the operator
+  // slots stay until resetcalnum.
+  const std::array<int32_t, 4> operators = board.core.operators();
+  board.core.reset(board.columns, board.rows);
+  for (int d = rules::kUp; d <= rules::kRight; ++d) board.core.setOperator(d, operators[at(d - 1)]);
+  // Nothing of the last board can be undone into this one; its builder saves step 0.
+  board.history = rules::History();
   const int c = cardPitch();
   auto buildLayer = [&](BoardState::Grid<CardSprite>& layer, int z) {
     for (int i = 0; i < board.columns; ++i) {
