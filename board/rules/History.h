@@ -36,8 +36,8 @@ class UndoWindow {
 struct BoardSnapshot {
   std::array<std::array<CardSnapshot, Board::kMaxSide>, Board::kMaxSide> cards{};
 };
-BoardSnapshot saveBoard(const Board& board);  // every card of the grid (CardSprite::save)
-void backBoard(Board& board, const BoardSnapshot& snap);  // every card back (CardSprite::back)
+BoardSnapshot saveBoard(const Board& board);  // every card of the grid (Card::save)
+void backBoard(Board& board, const BoardSnapshot& snap);  // every card back (Card::back)
 CellList returnGears(Board& board);  // every Rotation Channel turns back (returngear)
 
 // What an undo changed: every card of the grid took `restored` (its slot), and the Rotation
