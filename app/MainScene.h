@@ -41,7 +41,8 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   ~MainScene() override;
   bool init() override;
   // Disposes of the board's nodes (the four layers and the palette cards). The level flow
-  // calls it between boards, so it leaves the layer's own actions and listeners running.
+  // calls it between boards, so it leaves the layer's own actions and listeners running; only
+  // when the engine takes the layer off the screen does it also run the node's clean-up.
   void cleanup() override;
   void update(float dt) override;  // per-frame: the time-mode clock
 
@@ -62,6 +63,8 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   bool moveDown();
   bool moveLeft();
   bool moveRight();
+  // The step after a move: the rules core counts every card down and turns every Rotation
+  // Channel; the cards and channels it changed show it.
   void countdown();
   void checkwin();
   void changestepnow();
@@ -70,23 +73,28 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // "ISSTART": a board is in play, open to swipes and undo (set by showarr, cleared by a win).
   bool inplay() const;
   void setinplay(bool on);
-  // The cards of the grid and the background cells, [column][row] inside the grid size.
+  // The cards of the grid and the background cells, [column][row] inside the grid size: the
+  // view of the board in play. The board changes through setBoard and the rules core on
+  // board.core, never through these cards' setters.
   CardSprite& cardAt(int column, int row) const;
   CardSprite& backgroundAt(int column, int row) const;
   // Board geometry for the current grid size, layout mode and visible size.
   int cardPitch() const;
   int leftMargin() const;
   qe::Vec2 cellCentre(int column, int row) const;
-  // The board as the rules core sees it (cards, backgrounds, operator slots).
-  rules::Board rulesBoard() const;
+  // The board in play as the rules core holds it (cards, backgrounds, operator slots).
+  const rules::Board& rulesBoard() const;
   // Lays a rules board out on fresh card layers (grid size, "XY", cards, backgrounds,
-  // operators): what a board builder does before it saves step 0 and shows the board.
+  // operators) and makes it the board in play: what a board builder does before it saves
+  // step 0 and shows the board. calllevel lays its level out through it.
   void setBoard(const rules::Board& layout, int goal);
+
   // The length of the current level's stored solution (the step label's " / n").
   int solutionlength() const;
   // The win sequences started by checkwin.
   void winclassic(int column, int row);
   void wintimemode();
+
 
   // --- Settings (shell/) ---
   void setIntegerForKey(const char* key, int value);

@@ -17,6 +17,7 @@ inline constexpr int kMoving = 7201;           // the swipe's "board is moving" 
 inline constexpr int kIconWobble = 7211;       // an operator icon's wobble cycle
 inline constexpr int kIconWobbleStart = 7212;  // the delayed start of the icons' wobble
 inline constexpr int kIconFlight = 7213;       // an icon on its way home or to its partner's place
+inline constexpr int kGoalPulse = 7221;        // the goal display's pulse at a win
 inline constexpr int kGuideStep = 0x6a1d;      // the pending guided-hint step on the scene
 inline constexpr int kMusicFade = 7301;        // a music fade and the track change after it
 inline constexpr int kLevelEntrance = 7302;    // the delayed steps of a board's entrance

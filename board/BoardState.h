@@ -1,8 +1,10 @@
 #pragma once
-// What MainScene keeps about the board in play: grid, card layers, goal, steps, operators.
+// What MainScene keeps about the board in play: the board itself (the rules core's), its undo
+// history, the card layers that show it, goal and steps.
 
 #include <array>
 
+#include "board/rules/Board.h"
 #include "board/rules/History.h"
 #include "engine/Types.h"
 
@@ -22,6 +24,14 @@ struct BoardState {
 
   static constexpr int kMoverZ = 13;
 
+  // The board in play: cards, Color Areas and channels, operator slots. It is the one truth:
+  // every swipe, after-move step, undo, start-up action and lay-out changes it through the
+  // rules core, and the card grid and background layer then show what it holds.
+  rules::Board core;
+  // Its undo history by step number (after 998 moves the oldest steps are overwritten).
+  rules::History history;
+
+  // The layers' size, the same as core's (setxy sets both).
   int columns = 3;
   int rows = 3;
   // The four layers; only the first columns x rows entries are used.
@@ -35,11 +45,7 @@ struct BoardState {
   int goal = 0;
   int level = 1;
   int step = 0;
-  // Operator codes (1 add, 2 subtract, 3 multiply, 4 divide) for up, down, left, right.
-  std::array<int, 4> operators{1, 2, 3, 4};
   bool moving = false;  // a move is being animated: swipes are ignored
-  // Which steps still have their undo slot (after 998 moves the oldest are overwritten).
-  rules::UndoWindow undo;
 };
 
 // Hint arrows: the stored solutions and whether arrows are wanted.

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/Tags.h"
 #include "board/CardLook.h"
 #include "board/Random.h"
-#include "board/rules/History.h"
 #include "board/startup/Wobble.h"
 #include "engine/Director.h"
 #include "engine/FileLocator.h"
@@ -246,8 +246,14 @@ void CardSprite::setall(int number, int block, int lock, int color, int run, int
 }
 
 void CardSprite::countdown() {
+  rules::Card ticked = card_;
+  ticked.countdown();
+  showTick(ticked);
+}
+
+void CardSprite::showTick(const rules::Card& ticked) {
   const int before = card_.getCount();
-  card_.countdown();
+  card_ = ticked;
   if (before <= 0) return;
   const int after = card_.getCount();
   if (after == 0) {
@@ -288,6 +294,11 @@ void CardSprite::setBGfx(int d, int gear) {
   }
 }
 
+void CardSprite::showTurn(const rules::Card& turned, int quarterTurns) {
+  card_ = turned;
+  turnBy(quarterTurns);
+}
+
 void CardSprite::turnBy(int quarterTurns) {
   // Turning to an angle kept by count (not by a relative turn) lets an undo that comes while
   // the previous turn is still running end at the right angle.
@@ -305,26 +316,20 @@ void CardSprite::turnBy(int quarterTurns) {
 }
 
 void CardSprite::turngear() {
-  card_.turngear();
-  turnBy(1);
+  rules::Card turned = card_;
+  turned.turngear();
+  showTurn(turned, 1);
 }
 
 void CardSprite::returngear() {
-  card_.returngear();
-  turnBy(-1);
+  rules::Card turned = card_;
+  turned.returngear();
+  showTurn(turned, -1);
 }
 
-// --- Undo snapshots ---
+// --- Undo ---
 
-void CardSprite::save(int step) {
-  if (step < 0) return;
-  if (slots_.empty()) slots_.resize(rules::kSnapshotSlots);
-  slots_[static_cast<std::size_t>(rules::snapshotSlot(step))] = card_.save();
-}
-
-void CardSprite::back(int step) {
-  if (step < 0 || slots_.empty()) return;
-  const rules::CardSnapshot s = slots_[static_cast<std::size_t>(rules::snapshotSlot(step))];
+void CardSprite::back(const rules::CardSnapshot& s) {
   setNumber(s.fenshu == 1 ? 0 : s.number);
   if (s.fenshu == 1) setFenshu(s.fenzi, s.fenmu);
   if (s.block == 1) setBlock(true);
@@ -348,6 +353,16 @@ void CardSprite::takeCard(const rules::Card& c) {
   setRun(c.getRun());
   setCount(c.getCount());
   card_ = c;
+}
+
+void CardSprite::takeBackground(const rules::Card& bg) {
+  if (bg.getBGColor() != 0) setBGColor(bg.getBGColor());
+  if (bg.rawBGgear() != 0) {
+    setBGfx(bg.getBGfx(), bg.rawBGgear());
+  } else if (bg.getBGfx() != 0) {
+    setBGfx(bg.getBGfx());
+  }
+  card_ = bg;
 }
 
 void CardSprite::showFace(const rules::Card& c) {

@@ -7,7 +7,6 @@
 // replace the texture an earlier one chose.
 
 #include <string>
-#include <vector>
 
 #include "board/rules/Card.h"
 #include "engine/Sprite.h"
@@ -54,9 +53,11 @@ class CardSprite : public qe::Sprite {
   void setCcard();   // the Selector Card look; no attribute changes
   void hidezs();     // hides the decoration (the winning card of a classic win)
 
-  // --- Undo snapshots: 999 slots, step k in slot k mod 999 ---
-  void save(int step);
-  void back(int step);
+  // --- Undo ---
+  // Restores one snapshot slot (the board's history keeps the slots, rules::History) in the
+  // order setNumber (0 for a fraction), setFenshu, setBlock(true), setLock(true), setColor,
+  // setRun, setCount; it never clears Block or Lock.
+  void back(const rules::CardSnapshot& slot);
 
   // --- Wobble ---
   void shake();            // starts a random variant
@@ -81,11 +82,19 @@ class CardSprite : public qe::Sprite {
   qe::Sprite* getCardLayer() const { return cardLayer_.get(); }
   qe::Label* getLabel() const { return numberLabel_.get(); }
 
-  // --- Reaching the rules core ---
+  // --- Showing the rules core ---
+  // A grid card or background cell shows the board's cell (BoardState::core); these take the
+  // cell as the core left it and end with exactly its attributes.
   const rules::Card& card() const { return card_; }
-  // Shows a cell as the rules core left it after a move: the setters in the order the move
-  // uses them, then the attributes exactly as the core has them.
+  // A cell as a move, a lay-out or a start-up action left it: the setters in the order the
+  // move uses them.
   void takeCard(const rules::Card& card);
+  // A background cell as laid out: its Color Area, then its channel (with the gear).
+  void takeBackground(const rules::Card& background);
+  // The same cell one countdown tick later (what countdown() shows).
+  void showTick(const rules::Card& ticked);
+  // The same background cell turned by quarter turns (+1 turngear, -1 returngear).
+  void showTurn(const rules::Card& turned, int quarterTurns);
   // Shows a card's face (value or fraction, colour) on an empty white copy.
   void showFace(const rules::Card& card);
 
@@ -122,7 +131,6 @@ class CardSprite : public qe::Sprite {
   int xy_ = 3;
   bool shaking_ = false;
   int gearTurns_ = 0;  // quarter turns of a Rotation Channel, so overlapping turns end right
-  std::vector<rules::CardSnapshot> slots_;  // made at the first save: only grid cards save
 
   qe::Ptr<qe::Sprite> cardLayer_;
   qe::Ptr<qe::Label> numberLabel_;

@@ -1,6 +1,7 @@
 // The board's layers: geometry, building, showing, hiding and disposing of the cards.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "app/MainScene.h"
@@ -21,6 +22,27 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 qe::Ptr<CardSprite> newCard(int pitch, qe::Vec2 p) {
   return CardSprite::createCardSprite(0, false, 0, 0, false, false, 0, pitch, pitch, p.x, p.y);
+}
+
+// Removes the four layers and the palette cards from the scene.
+void disposeBoard(BoardState& board) {
+  // Every entry of the arrays, not only the current grid size: the size may have changed
+  // since the board was built.
+  for (BoardState::Grid<CardSprite>* layer :
+       {&board.cards, &board.ghosts, &board.movers, &board.backgrounds}) {
+    for (auto& column : *layer) {
+      for (qe::Ptr<CardSprite>& card : column) {
+        if (card) card->removeFromParent();
+        card.reset();
+      }
+    }
+  }
+  if (board.extraCard) board.extraCard->removeFromParent();
+  board.extraCard.reset();
+  for (qe::Ptr<CardSprite>& card : board.palette) {
+    if (card) card->removeFromParent();
+    card.reset();
+  }
 }
 
 }  // namespace
@@ -70,7 +92,14 @@ void MainScene::setxy(int columns, int rows) {
 // The geometry reads the visible size kept by init, which is the size every caller passes.
 void MainScene::createCardArr(qe::Size /*size*/) {
   // A board still standing is disposed of first, so no card of it stays on the screen.
-  cleanup();
+  disposeBoard(board);
+  // The board in play is a fresh empty one of the grid size, as its cards are; the operator
+  // slots stay until resetcalnum.
+  const std::array<int32_t, 4> operators = board.core.operators();
+  board.core.reset(board.columns, board.rows);
+  for (int d = rules::kUp; d <= rules::kRight; ++d) board.core.setOperator(d, operators[at(d - 1)]);
+  // Nothing of the last board can be undone into this one; its builder saves step 0.
+  board.history = rules::History();
   const int c = cardPitch();
   auto buildLayer = [&](BoardState::Grid<CardSprite>& layer, int z) {
     for (int i = 0; i < board.columns; ++i) {
@@ -136,56 +165,29 @@ void MainScene::createCardArr(qe::Size /*size*/) {
 }
 
 void MainScene::cleanup() {
-  // Every entry of the arrays, not only the current grid size: the size may have changed
-  // since the board was built.
-  for (BoardState::Grid<CardSprite>* layer :
-       {&board.cards, &board.ghosts, &board.movers, &board.backgrounds}) {
-    for (auto& column : *layer) {
-      for (qe::Ptr<CardSprite>& card : column) {
-        if (card) card->removeFromParent();
-        card.reset();
-      }
-    }
-  }
-  if (board.extraCard) board.extraCard->removeFromParent();
-  board.extraCard.reset();
-  for (qe::Ptr<CardSprite>& card : board.palette) {
-    if (card) card->removeFromParent();
-    card.reset();
-  }
+  // Disposing of the board is what the level flow asks of cleanup between boards, while the
+  // layer stays on the screen: its own actions (a win's sequence, a guide waiting), its swipe
+  // listener and its screens must keep running, so the node's clean-up (which stops them all)
+  // runs only when the engine takes the layer off the screen for good (it has left the
+  // running scene: removed from its parent, or the scene torn down).
+  disposeBoard(board);
+  if (!isRunning()) qe::Layer::cleanup();
 }
 
 void MainScene::setBoard(const rules::Board& laid, int goal) {
-  setxy(laid.columns(), laid.rows());
+  setxy(laid.columns(), laid.rows());  // "XY" first: the cards size themselves from it
+  board.core = laid;
   board.goal = goal;
   board.step = 0;
-  for (int d = 1; d <= 4; ++d) board.operators[at(d - 1)] = laid.operatorOf(d);
   for (int i = 0; i < board.columns; ++i) {
     for (int j = 0; j < board.rows; ++j) {
-      cardAt(i, j).takeCard(laid.card(i, j));
-      const rules::Card& bg = laid.background(i, j);
-      CardSprite& cell = backgroundAt(i, j);
-      if (bg.getBGColor() != 0) cell.setBGColor(bg.getBGColor());
-      if (bg.rawBGgear() != 0) {
-        cell.setBGfx(bg.getBGfx(), bg.rawBGgear());
-      } else if (bg.getBGfx() != 0) {
-        cell.setBGfx(bg.getBGfx());
-      }
+      cardAt(i, j).takeCard(board.core.card(i, j));
+      backgroundAt(i, j).takeBackground(board.core.background(i, j));
     }
   }
 }
 
-rules::Board MainScene::rulesBoard() const {
-  rules::Board b(board.columns, board.rows);
-  for (int d = 1; d <= 4; ++d) b.setOperator(d, board.operators[at(d - 1)]);
-  for (int i = 0; i < board.columns; ++i) {
-    for (int j = 0; j < board.rows; ++j) {
-      b.card(i, j) = cardAt(i, j).card();
-      b.background(i, j) = backgroundAt(i, j).card();
-    }
-  }
-  return b;
-}
+const rules::Board& MainScene::rulesBoard() const { return board.core; }
 
 // --- Showing ---
 

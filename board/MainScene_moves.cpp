@@ -1,5 +1,5 @@
-// One swipe on the board: the rules core decides every move and combination; this file applies
-// its outcome to the cards and animates it. None of the animation call-backs changes a card's
+// One swipe on the board: the rules core decides every move and combination on the board in
+// play (BoardState::core); this file applies its outcome to the cards and animates it. None of the animation call-backs changes a card's
 // attributes.
 
 #include <cstddef>
@@ -61,8 +61,7 @@ bool MainScene::performMove(int direction) {
     }
   }
 
-  rules::Board b = rulesBoard();
-  const rules::SwipeOutcome outcome = rules::applySwipe(b, direction);
+  const rules::SwipeOutcome outcome = rules::applySwipe(board.core, direction);
   if (!outcome.moved) return false;
 
   const qe::Vec2 slide = slideVector(direction, pitch);
@@ -122,8 +121,8 @@ bool MainScene::performMove(int direction) {
 
   // Every cell the swipe touched shows what the rules core left in it.
   for (const rules::SwipeEvent& e : outcome.events()) {
-    cardAt(e.from.column, e.from.row).takeCard(b.card(e.from));
-    cardAt(e.to.column, e.to.row).takeCard(b.card(e.to));
+    cardAt(e.from.column, e.from.row).takeCard(board.core.card(e.from));
+    cardAt(e.to.column, e.to.row).takeCard(board.core.card(e.to));
   }
 
   if (outcome.anyDeleted()) {

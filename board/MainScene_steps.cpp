@@ -1,45 +1,53 @@
-// After a move and on undo: countdowns, Rotation Channels, snapshots, the step label.
+// After a move and on undo: countdowns, Rotation Channels, snapshots, the step label. The rules
+// core changes the board in play and keeps its history; the cards show what it changed.
 
+#include <cstddef>
 #include <string>
 
 #include "app/MainScene.h"
 #include "board/CardSprite.h"
+#include "board/rules/History.h"
+#include "board/rules/Swipe.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/actions/Actions.h"
 #include "shell/SoundGate.h"
 #include "shell/text/UiTexts.h"
 
+namespace {
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
 void MainScene::countdown() {
   if (!board.cards[0][0]) return;
-  for (int i = 0; i < board.columns; ++i) {
-    for (int j = 0; j < board.rows; ++j) {
-      cardAt(i, j).countdown();
-      if (backgroundAt(i, j).getBGgear()) backgroundAt(i, j).turngear();
-    }
+  const rules::AfterMoveOutcome out = rules::afterMove(board.core);
+  for (const rules::Cell& c : out.ticked.cells()) {
+    cardAt(c.column, c.row).showTick(board.core.card(c));
+  }
+  for (const rules::Cell& c : out.turned.cells()) {
+    backgroundAt(c.column, c.row).showTurn(board.core.background(c), 1);
   }
 }
 
 void MainScene::savea(int step) {
   if (!board.cards[0][0]) return;
-  for (int i = 0; i < board.columns; ++i) {
-    for (int j = 0; j < board.rows; ++j) cardAt(i, j).save(step);
-  }
-  // A save at step 0 starts the board's history again (a board laid out, a start-up action
-  // done); later saves may overwrite the oldest slot.
-  if (step == 0) board.undo.reset();
-  board.undo.saved(step);
+  // Step 0 starts the board's history again (a board laid out, a start-up action done);
+  // later saves may overwrite the oldest slot.
+  board.history.save(board.core, step);
 }
 
 void MainScene::callundo() {
-  if (board.step > 0 && inplay() && board.cards[0][0] && board.undo.canUndoFrom(board.step)) {
+  if (board.step > 0 && inplay() && board.cards[0][0] && board.history.canUndoFrom(board.step)) {
     soundgate::playEffect("pop.mp3");
+    const rules::UndoOutcome out = board.history.undoFrom(board.core, board.step);
     --board.step;
     for (int i = 0; i < board.columns; ++i) {
-      for (int j = 0; j < board.rows; ++j) {
-        cardAt(i, j).back(board.step);
-        if (backgroundAt(i, j).getBGgear()) backgroundAt(i, j).returngear();
-      }
+      for (int j = 0; j < board.rows; ++j) cardAt(i, j).back(out.restored->cards[at(i)][at(j)]);
+    }
+    for (const rules::Cell& c : out.turnedBack.cells()) {
+      backgroundAt(c.column, c.row).showTurn(board.core.background(c), -1);
     }
     checkhint();
     changestepnow();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/MainScene.h"
+#include "app/Tags.h"
 #include "board/CardLook.h"
 #include "board/CardSprite.h"
 #include "board/rules/Board.h"
@@ -22,6 +23,9 @@ namespace {
 
 constexpr qe::Color3B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB};
 constexpr float kPulse = 0.15f;
+// The goal display is built at scale 1 (the level screen's nodes) and rests there: a win's
+// pulse swells it by a tenth and brings it back.
+constexpr float kGoalRestingScale = 1.0f;
 constexpr int kGuideFinished = 999;
 
 void after(qe::Node& node, float seconds, std::function<void()> then) {
@@ -41,14 +45,28 @@ bool isMilestone(int level) {
   return false;
 }
 
+// The goal display swells by a tenth and settles back to its resting scale after `delay`.
+void pulseGoal(qe::Sprite* display, float delay) {
+  if (display == nullptr) return;
+  // A pulse still running from the last win (time mode wins in quick succession) gives way,
+  // so every pulse starts and ends at the resting scale.
+  display->stopAllActionsByTag(tags::kGoalPulse);
+  display->setScale(kGoalRestingScale);
+  qe::Ptr<qe::Action> pulse = qe::Sequence::create(
+      qe::DelayTime::create(delay), qe::ScaleTo::create(kPulse, kGoalRestingScale * 1.1f),
+      qe::ScaleTo::create(kPulse, kGoalRestingScale));
+  pulse->setTag(tags::kGoalPulse);
+  display->runAction(pulse);
+}
+
 }  // namespace
 
 void MainScene::checkwin() {
   if (!board.cards[0][0]) return;
-  if (!rules::isWon(rulesBoard(), board.goal)) return;
+  if (!rules::isWon(board.core, board.goal)) return;
   for (int i = 0; i < board.columns; ++i) {
     for (int j = 0; j < board.rows; ++j) {
-      if (cardAt(i, j).getNumber() == 0) continue;
+      if (!board.core.card(i, j).hasValue()) continue;
       if (timeMode.active) {
         wintimemode();
       } else {
@@ -114,7 +132,10 @@ void MainScene::winclassic(int column, int row) {
   stand->runAction(qe::Sequence::create(qe::DelayTime::create(2), qe::RemoveSelf::create()));
 
   qe::Ptr<CardSprite> winner = board.cards[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-  winner->setLock(false);
+  rules::Card& won = board.core.card(column, row);
+  won.setLock(false);
+  won.setColor(0);
+  winner->setLock(false);  // the card shows the same: no lock image, the white face
   winner->setColor(0);
   winner->hidezs();
   if (screens.home) screens.home->setEnabled(false);
@@ -133,12 +154,7 @@ void MainScene::winclassic(int column, int row) {
       qe::DelayTime::create(1.1f), qe::ScaleTo::create(0.6f, 1.5f),
       qe::ScaleBy::create(kPulse, 1.1f), qe::ScaleTo::create(kPulse, 1.5f)));
 
-  if (qe::Sprite* display = screens.goalDisplay.get()) {
-    const float base = display->getScale();
-    display->runAction(qe::Sequence::create(qe::DelayTime::create(1.7f),
-                                            qe::ScaleBy::create(kPulse, 1.1f),
-                                            qe::ScaleTo::create(kPulse, base)));
-  }
+  pulseGoal(screens.goalDisplay.get(), 1.7f);
 
   after(*this, 1.9f, [this] { showwin(); });
   after(*this, 2, [this, column, row, winner] {
@@ -169,11 +185,8 @@ void MainScene::wintimemode() {
   setinplay(false);
   hint.display = false;
   setlevelbuttons(false);
-  if (qe::Sprite* display = screens.goalDisplay.get()) {
-    display->runAction(qe::Sequence::create(qe::DelayTime::create(0.6f),
-                                            qe::ScaleBy::create(kPulse, 1.1f),
-                                            qe::ScaleTo::create(kPulse, 1.5f)));
-  }
+  pulseGoal(screens.goalDisplay.get(), 0.6f);
   after(*this, 0.7f, [this] { resetLabelColour(screens.goalLabel.get()); });
   after(*this, 0.6f, [this] { timemodesuccess(); });
 }
+

@@ -20,41 +20,45 @@ void backBoard(Board& board, const BoardSnapshot& snap) {
   }
 }
 
-void returnGears(Board& board) {
+CellList returnGears(Board& board) {
+  CellList turned;
   for (int c = 0; c < board.columns(); ++c) {
     for (int r = 0; r < board.rows(); ++r) {
       Card& bg = board.background(c, r);
-      if (bg.getBGgear()) bg.returngear();
+      if (!bg.getBGgear()) continue;
+      bg.returngear();
+      turned.add(Cell{int8_t(c), int8_t(r)});
     }
   }
+  return turned;
 }
 
-void History::start(const Board& board) {
-  step_ = 0;
-  window_.reset();
-  store(board);
+void History::save(const Board& board, int step) {
+  if (step < 0) return;
+  if (step == 0) {
+    window_.reset();
+    for (Slot& slot : slots_) slot.step = -1;  // nothing of an earlier board is undoable
+  }
+  const size_t at = size_t(snapshotSlot(step));
+  if (slots_.size() <= at) slots_.resize(at + 1);
+  slots_[at] = Slot{step, saveBoard(board)};
+  window_.saved(step);
 }
 
-void History::saveCurrent(const Board& board) { store(board); }
-
-void History::record(const Board& board) {
-  ++step_;
-  store(board);
+bool History::canUndoFrom(int step) const {
+  if (!window_.canUndoFrom(step)) return false;
+  const size_t at = size_t(snapshotSlot(step - 1));
+  return at < slots_.size() && slots_[at].step == step - 1;
 }
 
-void History::store(const Board& board) {
-  const size_t slot = size_t(snapshotSlot(step_));
-  if (slots_.size() <= slot) slots_.resize(slot + 1);
-  slots_[slot] = saveBoard(board);
-  window_.saved(step_);
-}
-
-bool History::undo(Board& board) {
-  if (!canUndo()) return false;
-  --step_;
-  backBoard(board, slots_[size_t(snapshotSlot(step_))]);
-  returnGears(board);
-  return true;
+UndoOutcome History::undoFrom(Board& board, int step) {
+  UndoOutcome out;
+  if (!canUndoFrom(step)) return out;
+  const Slot& slot = slots_[size_t(snapshotSlot(step - 1))];
+  backBoard(board, slot.snapshot);
+  out.restored = &slot.snapshot;
+  out.turnedBack = returnGears(board);
+  return out;
 }
 
 }  // namespace rules

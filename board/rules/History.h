@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/rules/Board.h"
+#include "board/rules/Swipe.h"
 
 namespace rules {
 
@@ -17,7 +18,7 @@ inline constexpr int kSnapshotSlots = 999;
 // The slot that holds step `step` (step >= 0).
 constexpr int snapshotSlot(int step) { return step % kSnapshotSlots; }
 
-// Which steps still have their slot: used with per-card tables (CardSprite) and by History.
+// Which steps still have their slot after the table has wrapped (History).
 class UndoWindow {
  public:
   void reset() { oldest_ = 0; }
@@ -35,30 +36,38 @@ class UndoWindow {
 struct BoardSnapshot {
   std::array<std::array<CardSnapshot, Board::kMaxSide>, Board::kMaxSide> cards{};
 };
-BoardSnapshot saveBoard(const Board& board);  // every card of the grid (CardSprite::save)
-void backBoard(Board& board, const BoardSnapshot& snap);  // every card back (CardSprite::back)
-void returnGears(Board& board);  // every Rotation Channel turns back (returngear)
+BoardSnapshot saveBoard(const Board& board);  // every card of the grid (Card::save)
+void backBoard(Board& board, const BoardSnapshot& snap);  // every card back (Card::back)
+CellList returnGears(Board& board);  // every Rotation Channel turns back (returngear)
 
-// Call start() when a board is laid out, before anything else.
+// What an undo changed: every card of the grid took `restored` (its slot), and the Rotation
+// Channels in `turnedBack` turned back.
+struct UndoOutcome {
+  const BoardSnapshot* restored = nullptr;  // nullptr: nothing was undone
+  CellList turnedBack;
+  bool undone() const { return restored != nullptr; }
+};
+
+// The one undo history of a board, kept by step number: the game's step counter says which
+// step the board is at, and the history holds the card grid as it was after each step.
 class History {
  public:
-  // A board was laid out, or a start-up action completed: the board is step 0.
-  void start(const Board& board);
-  // Saves the current step again (a start-up action completed on a laid-out board).
-  void saveCurrent(const Board& board);
-  // After a move and afterMove: step + 1, and the board saved under it.
-  void record(const Board& board);
-  bool canUndo() const { return window_.canUndoFrom(step_); }
-  // Step - 1: every card restores that step's snapshot, every Rotation Channel turns back.
-  // False (and nothing changes) at step 0 or past the oldest step held.
-  bool undo(Board& board);
-  int step() const { return step_; }
+  // The board is now step `step` (negative steps are ignored). Step 0 starts the history
+  // again: a board was laid out, or a start-up action completed on it.
+  void save(const Board& board, int step);
+  // Undo from `step` to step - 1 is possible: step - 1 was saved and its slot still holds it.
+  bool canUndoFrom(int step) const;
+  // From `step` to step - 1: every card restores that step's snapshot, every Rotation Channel
+  // turns back. Nothing changes when canUndoFrom(step) is false.
+  UndoOutcome undoFrom(Board& board, int step);
   int oldestStep() const { return window_.oldest(); }
 
  private:
-  void store(const Board& board);
-  std::vector<BoardSnapshot> slots_;  // grows up to kSnapshotSlots
-  int step_ = 0;
+  struct Slot {
+    int step = -1;  // the step it holds; -1 never written
+    BoardSnapshot snapshot;
+  };
+  std::vector<Slot> slots_;  // grows up to kSnapshotSlots
   UndoWindow window_;
 };
 

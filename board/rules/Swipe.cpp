@@ -170,19 +170,41 @@ bool applySwipeNoEvents(Board& board, int direction) {
   return swipe(board, direction, rec);
 }
 
-void afterMove(Board& board) {
+namespace {
+
+template <class Ticked, class Turned>
+void afterMoveWith(Board& board, Ticked&& ticked, Turned&& turned) {
   for (int c = 0; c < board.columns(); ++c) {
     for (int r = 0; r < board.rows(); ++r) {
-      board.card(c, r).countdown();
+      Card& card = board.card(c, r);
+      if (card.getCount() > 0) {
+        card.countdown();
+        ticked(Cell{int8_t(c), int8_t(r)});
+      }
       Card& bg = board.background(c, r);
-      if (bg.getBGgear()) bg.turngear();
+      if (bg.getBGgear()) {
+        bg.turngear();
+        turned(Cell{int8_t(c), int8_t(r)});
+      }
     }
   }
 }
 
+}  // namespace
+
+AfterMoveOutcome afterMove(Board& board) {
+  AfterMoveOutcome out;
+  afterMoveWith(board, [&](Cell c) { out.ticked.add(c); }, [&](Cell c) { out.turned.add(c); });
+  return out;
+}
+
+void afterMoveNoEvents(Board& board) {
+  afterMoveWith(board, [](Cell) {}, [](Cell) {});
+}
+
 bool playSwipe(Board& board, int direction) {
   if (!applySwipeNoEvents(board, direction)) return false;
-  afterMove(board);
+  afterMoveNoEvents(board);
   return true;
 }
 

@@ -39,8 +39,27 @@ SwipeOutcome applySwipe(Board& board, int direction);
 // The same swipe without recording events (solver, generator, tools). True if anything moved.
 bool applySwipeNoEvents(Board& board, int direction);
 
+// Cells a board-wide step changed, in the order it visited them (columns from 0, each from
+// row 0 up).
+struct CellList {
+  static constexpr int kMaxCells = Board::kMaxSide * Board::kMaxSide;
+  int count = 0;
+  std::array<Cell, kMaxCells> slots{};
+  void add(Cell c) { slots[size_t(count++)] = c; }
+  std::span<const Cell> cells() const { return {slots.data(), size_t(count)}; }
+};
+
+// What the step after a move changed: the cards that counted down (their count was above 0)
+// and the Rotation Channels that turned. The cells hold their new state.
+struct AfterMoveOutcome {
+  CellList ticked;
+  CellList turned;
+};
+
 // After a swipe that moved: every card counts down and every Rotation Channel turns.
-void afterMove(Board& board);
+AfterMoveOutcome afterMove(Board& board);
+// The same without the list (solver, generator, tools).
+void afterMoveNoEvents(Board& board);
 
 // A whole step as the game plays it: the swipe and, if anything moved, afterMove.
 bool playSwipe(Board& board, int direction);

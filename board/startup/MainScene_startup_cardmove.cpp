@@ -18,7 +18,7 @@ void MainScene::setmmode() {
   startup::pauseSwipes(*this);
   for (int c = 0; c < board.columns; ++c) {
     for (int r = 0; r < board.rows; ++r) {
-      if (!cardAt(c, r).isfilled()) continue;
+      if (!board.core.card(c, r).isfilled()) continue;
       CardSprite* copy = &startup::moverCard(*this, c, r);
       qe::Sprite* face = copy->getCardLayer();
       auto& listener = startupTouch.copies[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
@@ -50,12 +50,11 @@ void MainScene::showshakingcopies() {
   startup.shakeOnStart = false;
   for (int c = 0; c < board.columns; ++c) {
     for (int r = 0; r < board.rows; ++r) {
-      CardSprite& cell = cardAt(c, r);
-      if (!cell.isfilled()) continue;
-      cell.getCardLayer()->setVisible(false);
+      if (!board.core.card(c, r).isfilled()) continue;
+      cardAt(c, r).getCardLayer()->setVisible(false);
       CardSprite& copy = startup::moverCard(*this, c, r);
       // A Countdown Card's Block and Lock come with its countdown.
-      copy.takeCard(cell.card());
+      copy.takeCard(board.core.card(c, r));
       qe::Sprite* face = copy.getCardLayer();
       face->setScale(0);
       face->setVisible(true);
@@ -82,8 +81,9 @@ void MainScene::checkmmove(CardSprite* copy) {
   const qe::Vec2 p = copy->convertToWorldSpace(copy->getCardLayer()->getPosition());
   for (int r = 0; r < board.rows; ++r) {
     for (int c = 0; c < board.columns; ++c) {
-      CardSprite& cell = cardAt(c, r);
-      if (cell.isfilled() || !startup::cardRect(cell).containsPoint(p)) continue;
+      if (board.core.card(c, r).isfilled() || !startup::cardRect(cardAt(c, r)).containsPoint(p)) {
+        continue;
+      }
       startup::after(*this, startup::kDropTime, [] { soundgate::playEffect("popout.mp3"); });
       carrycard(copy, startup.pickColumn, startup.pickRow, c, r, startup::kDropTime);
       return;
@@ -109,12 +109,12 @@ void MainScene::checkmmove(CardSprite* copy) {
 void MainScene::moveMM(int fromColumn, int fromRow, int toColumn, int toRow) {
   if (!startup::inGrid(*this, fromColumn, fromRow) || !startup::inGrid(*this, toColumn, toRow)) return;
   if (!cardmovepending()) return;
-  if (!cardAt(fromColumn, fromRow).isfilled()) return;
-  if (cardAt(toColumn, toRow).isfilled()) return;
+  if (!board.core.card(fromColumn, fromRow).isfilled()) return;
+  if (board.core.card(toColumn, toRow).isfilled()) return;
   startup.shakeOnStart = false;
   CardSprite& copy = startup::moverCard(*this, fromColumn, fromRow);
   // The copy may never have been shown (the board rebuilt for a hint): give it the card.
-  copy.takeCard(cardAt(fromColumn, fromRow).card());
+  copy.takeCard(board.core.card(fromColumn, fromRow));
   qe::Sprite* face = copy.getCardLayer();
   face->stopAllActions();
   face->setScale(1);
@@ -171,11 +171,10 @@ void MainScene::carrycard(CardSprite* copy, int fromColumn, int fromRow, int toC
         copy->setLocalZOrder(BoardState::kMoverZ);
       })));
 
-  rules::Board state = rulesBoard();
-  levels::moveBoardCard(state, {static_cast<int8_t>(fromColumn), static_cast<int8_t>(fromRow)},
+  levels::moveBoardCard(board.core, {static_cast<int8_t>(fromColumn), static_cast<int8_t>(fromRow)},
                         {static_cast<int8_t>(toColumn), static_cast<int8_t>(toRow)});
-  cardAt(toColumn, toRow).takeCard(state.card(toColumn, toRow));
-  cardAt(fromColumn, fromRow).takeCard(state.card(fromColumn, fromRow));
+  cardAt(toColumn, toRow).takeCard(board.core.card(toColumn, toRow));
+  cardAt(fromColumn, fromRow).takeCard(board.core.card(fromColumn, fromRow));
   for (int c = 0; c < board.columns; ++c) {
     for (int r = 0; r < board.rows; ++r) {
       if (&startup::moverCard(*this, c, r) != copy) startup::moverCard(*this, c, r).setCount(0);

@@ -36,8 +36,9 @@ void MainScene::checkEX(qe::Vec2 p) {
   qe::Sprite* face = extra->getCardLayer();
   for (int r = 0; r < board.rows; ++r) {
     for (int c = 0; c < board.columns; ++c) {
-      CardSprite& cell = cardAt(c, r);
-      if (cell.isfilled() || !startup::cardRect(cell).containsPoint(p)) continue;
+      if (board.core.card(c, r).isfilled() || !startup::cardRect(cardAt(c, r)).containsPoint(p)) {
+        continue;
+      }
       startup::after(*this, startup::kDropTime, [] { soundgate::playEffect("popout.mp3"); });
       placeextra(c, r, startup::kDropTime);
       return;
@@ -50,7 +51,7 @@ void MainScene::checkEX(qe::Vec2 p) {
 void MainScene::moveEX(int column, int row) {
   if (board.extraCard == nullptr || !startup::pending(startupTouch.extraCard)) return;
   if (!startup::inGrid(*this, column, row)) return;
-  if (cardAt(column, row).isfilled()) return;
+  if (board.core.card(column, row).isfilled()) return;
   placeextra(column, row, startup::kHintedTime);
 }
 
@@ -64,10 +65,9 @@ void MainScene::placeextra(int column, int row, float seconds) {
       qe::MoveTo::create(seconds, extra->convertToNodeSpace(cellCentre(column, row))),
       qe::Hide::create(), qe::Place::create(startupTouch.extraHome)));
 
-  rules::Board state = rulesBoard();
-  levels::placeExtraCard(state, levels::cardRecordOf(extra->card()),
+  levels::placeExtraCard(board.core, levels::cardRecordOf(extra->card()),
                          {static_cast<int8_t>(column), static_cast<int8_t>(row)});
   CardSprite& cell = cardAt(column, row);
-  cell.takeCard(state.card(column, row));
+  cell.takeCard(board.core.card(column, row));
   revealafter(cell, seconds);
 }

@@ -35,7 +35,7 @@ qe::Vec2 MainScene::operatorhome(int icon) const {
 
 void MainScene::resetcalnum() {
   stopActionByTag(tags::kIconWobbleStart);
-  board.operators = {1, 2, 3, 4};
+  board.core.resetOperators();
   startup.operatorWobble = false;
   for (auto& listener : startupTouch.iconListeners) startup::dropListener(listener);
   for (int i = 0; i < 4; ++i) {
@@ -174,11 +174,7 @@ void MainScene::exchangeicons(int dragged, int partner) {
     second->runAction(fly);
   }
 
-  rules::Board state = rulesBoard();
-  levels::exchangeOperators(state, dragged + 1, partner + 1);
-  for (int d = 1; d <= 4; ++d) {
-    board.operators[static_cast<std::size_t>(d - 1)] = state.operatorOf(d);
-  }
+  levels::exchangeOperators(board.core, dragged + 1, partner + 1);
 }
 
 void MainScene::settleicons(int dragged, int partner) {

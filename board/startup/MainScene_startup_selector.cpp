@@ -89,11 +89,10 @@ void MainScene::moveCcard(int choice, int column, int row) {
       qe::Hide::create(),
       qe::Place::create(startupTouch.choiceHomes[static_cast<std::size_t>(choice)])));
 
-  rules::Board state = rulesBoard();
-  levels::chooseSelectorNumber(state, {static_cast<int8_t>(column), static_cast<int8_t>(row)},
+  levels::chooseSelectorNumber(board.core, {static_cast<int8_t>(column), static_cast<int8_t>(row)},
                                choice);
   CardSprite& cell = cardAt(column, row);
-  cell.takeCard(state.card(column, row));
+  cell.takeCard(board.core.card(column, row));
   revealafter(cell, kPickTime);
 }
 
@@ -102,8 +101,7 @@ void MainScene::moveCC(int column, int row, int k) {
   if (!startup::pending(startupTouch.selector)) return;  // no Selector Card waiting
   startup::dropListener(startupTouch.selector);
   startup::resumeSwipes(*this);
-  rules::Board state = rulesBoard();
-  levels::chooseSelectorNumber(state, {static_cast<int8_t>(column), static_cast<int8_t>(row)}, k);
-  cardAt(column, row).takeCard(state.card(column, row));
+  levels::chooseSelectorNumber(board.core, {static_cast<int8_t>(column), static_cast<int8_t>(row)}, k);
+  cardAt(column, row).takeCard(board.core.card(column, row));
   savea(board.step);
 }

@@ -4,6 +4,8 @@
 
 #include "app/MainScene.h"
 #include "board/CardSprite.h"
+#include "engine/EventListener.h"
+#include "engine/actions/Actions.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/OffsetCoding.h"
 #include "shell/settings/SavedKeys.h"
@@ -20,7 +22,7 @@ TEST_F(LifecycleTest, LaunchBuildsOneMainSceneRunningAtSixtyFrames) {
   EXPECT_EQ(runner.scene()->getChildren().front().get(), scene);
   EXPECT_DOUBLE_EQ(runner.director().getAnimationInterval(), 1.0 / 60);
   EXPECT_FLOAT_EQ(runner.director().getContentScaleFactor(), 1);
-  EXPECT_EQ(scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(scene->board.core.operators(), (std::array<int, 4>{1, 2, 3, 4}));
   EXPECT_FALSE(inPlay());
 }
 
@@ -55,6 +57,35 @@ TEST_F(LifecycleTest, TheBoardKeepsItsStateAcrossTheBackground) {
   runner.enterForeground();
   EXPECT_EQ(scene->board.step, 1);
   EXPECT_EQ(scene->cardAt(1, 0).getNumber(), 3);
+}
+
+TEST_F(LifecycleTest, CleanupBetweenBoardsKeepsTheLayerGoingAndTakingTheLayerDownStopsIt) {
+  layOut(boardtest::boardWithRow(0, 5, 0, 3), 999, 20);
+  bool fired = false;
+  scene->runAction(qe::Sequence::create(qe::DelayTime::create(0.1f),
+                                        qe::CallFunc::create([&fired] { fired = true; })));
+  scene->cleanup();  // as the level flow disposes of a board
+  EXPECT_EQ(scene->board.cards[0][0], nullptr);
+  runner.advance(0.2);
+  EXPECT_TRUE(fired);
+  EXPECT_TRUE(scene->touch.swipes->isRegistered());
+  layOut(boardtest::boardWithRow(0, 5, 0, 3), 999, 20);
+  swipe(3);
+  EXPECT_EQ(scene->board.step, 1);
+
+  // The engine taking the layer off the screen cleans it up as any node: its listener goes
+  // and no action of its runs again.
+  const qe::Ptr<qe::Node> keep = runner.scene()->getChildren().front();
+  const qe::Ptr<qe::EventListenerTouchOneByOne> swipes = scene->touch.swipes;
+  scene->runAction(qe::Sequence::create(qe::DelayTime::create(0.1f),
+                                        qe::CallFunc::create([&fired] { fired = true; })));
+  fired = false;
+  keep->removeFromParent();
+  EXPECT_FALSE(swipes->isRegistered());
+  EXPECT_EQ(scene->board.cards[0][0], nullptr);
+  EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
+  runner.advance(0.2);
+  EXPECT_FALSE(fired);
 }
 
 TEST_F(LifecycleTest, TextsRoundTripThroughTheEncipheredStore) {

@@ -192,9 +192,12 @@ TEST_F(SwipeDispatchTest, EveryMoveCountsDownTurnsChannelsAndSaves) {
   EXPECT_EQ(scene->cardAt(2, 2).getCount(), 2);
   EXPECT_EQ(scene->backgroundAt(1, 2).getBGfx(), rules::kChannelVertical);
   runner.advance(0.3);
-  scene->cardAt(0, 1).setNumber(0);  // the snapshot of step 1 still holds the moved card
-  scene->cardAt(0, 1).back(1);
+  swipe(1);  // the 2 moves on: undo brings back step 1, saved after the first move
+  runner.advance(0.3);
+  ASSERT_EQ(scene->board.step, 2);
+  scene->callundo();
   EXPECT_EQ(scene->cardAt(0, 1).getNumber(), 2);
+  EXPECT_EQ(scene->cardAt(0, 2).getNumber(), 0);
 }
 
 TEST_F(SwipeDispatchTest, LevelSelectGesturesFollowTheScreen) {

@@ -13,20 +13,28 @@ using test::boardFrom;
 using test::cardsOf;
 using Rows = std::vector<std::string>;
 
-// Plays swipes as the dispatcher does: swipe, countdowns and channel turns, step + 1, save.
+// Plays swipes as the dispatcher does: swipe, countdowns and channel turns, step + 1, save;
+// and undoes as the undo button does.
 class Played : public ::testing::Test {
  protected:
   void lay(const Rows& cards, const Rows& backgrounds = {}) {
     board = boardFrom(cards, backgrounds);
-    history.start(board);
+    step = 0;
+    history.save(board, step);
   }
   bool play(int direction) {
     if (!playSwipe(board, direction)) return false;
-    history.record(board);
+    history.save(board, ++step);
+    return true;
+  }
+  bool undo() {
+    if (!history.undoFrom(board, step).undone()) return false;
+    --step;
     return true;
   }
   Board board;
   History history;
+  int step = 0;
 };
 
 TEST_F(Played, UndoRestoresBothCardsColoursAndAUsedFunctionCard) {
@@ -34,8 +42,8 @@ TEST_F(Played, UndoRestoresBothCardsColoursAndAUsedFunctionCard) {
   const Board start = board;
   ASSERT_TRUE(play(kLeft));
   EXPECT_EQ(cardsOf(board), (Rows{"9c1 . .", "10 . .", ". . ."}));
-  ASSERT_TRUE(history.undo(board));
-  EXPECT_EQ(history.step(), 0);
+  ASSERT_TRUE(undo());
+  EXPECT_EQ(step, 0);
   EXPECT_EQ(cardsOf(board), cardsOf(start));
   EXPECT_TRUE(board.card(0, 1).getLock());
 }
@@ -45,7 +53,7 @@ TEST_F(Played, UndoRestoresFractions) {
   ASSERT_TRUE(play(kRight));
   ASSERT_TRUE(play(kRight));
   EXPECT_EQ(cardsOf(board), (Rows{". . 1/3"}));
-  ASSERT_TRUE(history.undo(board));
+  ASSERT_TRUE(undo());
   EXPECT_EQ(cardsOf(board), (Rows{". 2 6"}));
 }
 
@@ -56,7 +64,7 @@ TEST_F(Played, UndoBringsBackTheCountdownAndTurnsChannelsBack) {
   EXPECT_EQ(backgroundsOf(board)[2], ". RH .");
   EXPECT_FALSE(board.card(0, 1).getBlock());
 
-  ASSERT_TRUE(history.undo(board));
+  ASSERT_TRUE(undo());
   EXPECT_EQ(cardsOf(board), (Rows{"1 . .", "4#1 . .", ". 5 ."}));
   EXPECT_TRUE(board.card(0, 1).getBlock());
   EXPECT_TRUE(board.card(0, 1).getLock());
@@ -66,23 +74,23 @@ TEST_F(Played, UndoBringsBackTheCountdownAndTurnsChannelsBack) {
 TEST_F(Played, UndoAtStepZeroChangesNothing) {
   lay({"3 4"});
   const Board start = board;
-  EXPECT_FALSE(history.canUndo());
-  EXPECT_FALSE(history.undo(board));
+  EXPECT_FALSE(history.canUndoFrom(step));
+  EXPECT_FALSE(undo());
   EXPECT_EQ(board, start);
   ASSERT_TRUE(play(kRight));
-  ASSERT_TRUE(history.undo(board));
-  EXPECT_FALSE(history.undo(board));
-  EXPECT_EQ(history.step(), 0);
+  ASSERT_TRUE(undo());
+  EXPECT_FALSE(undo());
+  EXPECT_EQ(step, 0);
 }
 
 TEST_F(Played, AStartUpActionBecomesStepZero) {
   lay({". . 5"});
   board.card(0, 0).setNumber(2);  // say the Extra Card was dropped here
-  history.saveCurrent(board);
+  history.save(board, step);
   ASSERT_TRUE(play(kLeft));
-  ASSERT_TRUE(history.undo(board));
+  ASSERT_TRUE(undo());
   EXPECT_EQ(cardsOf(board), (Rows{"2 . 5"}));
-  EXPECT_FALSE(history.canUndo());
+  EXPECT_FALSE(history.canUndoFrom(step));
 }
 
 // A card bouncing up and down in a 1 x 2 column can be moved forever.
@@ -90,23 +98,58 @@ TEST_F(Played, MoreThan998MovesKeepTheNewest999StepsUndoable) {
   lay({".", "7"});
   constexpr int kMoves = 1500;
   for (int i = 0; i < kMoves; ++i) ASSERT_TRUE(play(i % 2 == 0 ? kUp : kDown));
-  EXPECT_EQ(history.step(), kMoves);
+  EXPECT_EQ(step, kMoves);
   EXPECT_EQ(history.oldestStep(), kMoves - (kSnapshotSlots - 1));
 
   int undone = 0;
-  while (history.undo(board)) {
+  while (undo()) {
     ++undone;
     // after an even number of moves the card is back at the bottom
-    const bool bottom = history.step() % 2 == 0;
-    ASSERT_EQ(cardsOf(board), bottom ? (Rows{".", "7"}) : (Rows{"7", "."})) << history.step();
+    const bool bottom = step % 2 == 0;
+    ASSERT_EQ(cardsOf(board), bottom ? (Rows{".", "7"}) : (Rows{"7", "."})) << step;
   }
   EXPECT_EQ(undone, kSnapshotSlots - 1);
-  EXPECT_EQ(history.step(), kMoves - (kSnapshotSlots - 1));
+  EXPECT_EQ(step, kMoves - (kSnapshotSlots - 1));
 
   // Playing on from there keeps the window: the steps below it stay gone.
   ASSERT_TRUE(play(kUp));
-  ASSERT_TRUE(history.undo(board));
-  EXPECT_FALSE(history.undo(board));
+  ASSERT_TRUE(undo());
+  EXPECT_FALSE(undo());
+}
+
+TEST(History, Step999ReusesTheSlotOfStep0) {
+  Board board(1, 1);
+  History history;
+  board.card(0, 0).setNumber(1);
+  history.save(board, 0);
+  for (int step = 1; step <= 998; ++step) history.save(board, step);
+  board.card(0, 0).setNumber(2);
+  history.save(board, 999);  // slot 0 again: step 0 is gone
+  board.card(0, 0).setNumber(5);
+  history.save(board, 1000);
+  EXPECT_FALSE(history.canUndoFrom(1));
+  ASSERT_TRUE(history.undoFrom(board, 1000).undone());
+  EXPECT_EQ(board.card(0, 0).getNumber(), 2);
+}
+
+TEST(History, OnlyStepsSavedSinceTheBoardWasLaidOutAreUndoable) {
+  Board board(1, 1);
+  History history;
+  board.card(0, 0).setNumber(3);
+  for (int step = 0; step <= 4; ++step) history.save(board, step);
+  board.card(0, 0).setNumber(8);
+  history.save(board, 0);  // another board laid out: the first one's steps are gone
+  const Board laid = board;
+  for (int step : {3, 4, 5}) {
+    EXPECT_FALSE(history.canUndoFrom(step)) << step;
+    EXPECT_FALSE(history.undoFrom(board, step).undone()) << step;
+  }
+  EXPECT_EQ(board, laid);
+  board.card(0, 0).setNumber(9);
+  history.save(board, 1);
+  EXPECT_FALSE(history.canUndoFrom(3));  // step 2 was never saved on this board
+  ASSERT_TRUE(history.undoFrom(board, 1).undone());
+  EXPECT_EQ(board, laid);
 }
 
 TEST(UndoWindow, SlotsWrapAndTheWindowOnlyMovesForward) {

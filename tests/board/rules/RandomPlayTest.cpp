@@ -58,7 +58,8 @@ TEST(RandomPlay, SwipesKeysAndUndoAgree) {
   for (int game = 0; game < 400; ++game) {
     Board board = random.board();
     History history;
-    history.start(board);
+    int step = 0;
+    history.save(board, step);
     std::vector<BoardKey> keys{encodeBoard(board)};
     for (int move = 0; move < 40; ++move) {
       const int direction = random.pick(1, 4);
@@ -70,21 +71,22 @@ TEST(RandomPlay, SwipesKeysAndUndoAgree) {
       if (!out.moved) continue;
       afterMove(board);
       ASSERT_EQ(encodeBoard(board), encodeBoard(quiet));
-      history.record(board);
+      history.save(board, ++step);
       keys.push_back(encodeBoard(board));
 
       Board decoded;
       ASSERT_TRUE(decodeBoard(keys.back(), decoded));
       ASSERT_EQ(encodeBoard(decoded), keys.back());
     }
-    while (history.undo(board)) {
+    while (history.undoFrom(board, step).undone()) {
+      --step;
       Board expected;
-      ASSERT_TRUE(decodeBoard(keys[size_t(history.step())], expected));
+      ASSERT_TRUE(decodeBoard(keys[size_t(step)], expected));
       ASSERT_EQ(test::cardsOf(board), test::cardsOf(expected)) << "game " << game;
       ASSERT_EQ(test::backgroundsOf(board), test::backgroundsOf(expected)) << "game " << game;
-      ASSERT_EQ(encodeBoard(board), keys[size_t(history.step())]) << "game " << game;
+      ASSERT_EQ(encodeBoard(board), keys[size_t(step)]) << "game " << game;
     }
-    ASSERT_EQ(history.step(), 0);
+    ASSERT_EQ(step, 0);
   }
 }
 

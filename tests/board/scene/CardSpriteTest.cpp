@@ -223,34 +223,24 @@ TEST_F(CardSpriteTest, AMissingDecorationImageShowsThePlainCardFace) {
 
 TEST_F(CardSpriteTest, SnapshotsRestoreEveryAttributeInOrder) {
   c().setall(4, 0, 0, 2, 0, 3);
-  c().save(0);
+  const rules::CardSnapshot first = c().card().save();
   c().setall(0, 0, 0, 0, 0, 0);
   c().setFenshu(-3, 7);
-  c().save(1);
+  const rules::CardSnapshot second = c().card().save();
   c().setNumber(0);
   c().setBlock(false);
   c().setLock(false);
-  c().back(0);
+  c().back(first);
   EXPECT_EQ(c().getNumber(), 4);
   EXPECT_EQ(c().getColor(), 2);
   EXPECT_EQ(c().getCount(), 3);
   EXPECT_TRUE(c().getBlock());
   EXPECT_TRUE(c().getLock());
   EXPECT_EQ(c().getCountdownImage()->getTextureName(), "countdown3.png");
-  c().back(1);
+  c().back(second);
   EXPECT_EQ(c().getNumber(), 5201314);
   EXPECT_EQ(c().getFenzi(), -3);
   EXPECT_EQ(c().getFenmu(), 7);
-}
-
-TEST_F(CardSpriteTest, StepsBeyondTheTableReuseTheOldestSlot) {
-  c().setNumber(1);
-  c().save(0);
-  c().setNumber(2);
-  c().save(999);  // slot 0 again
-  c().setNumber(5);
-  c().back(0);
-  EXPECT_EQ(c().getNumber(), 2);
 }
 
 TEST_F(CardSpriteTest, WobbleEndsWhereItStartedAfterStop) {

@@ -172,6 +172,25 @@ TEST_F(WinTest, ATimeModeWinHandsOverAfterSixTenths) {
   EXPECT_EQ(scene->calls.showwin, 0);
 }
 
+TEST_F(WinTest, TheGoalDisplayPulsesAndRestsAgainAfterEitherKindOfWin) {
+  // A time-mode win first: it once left the display at 1.5 for every later win.
+  qe::Sprite& display = *scene->screens.goalDisplay;
+  for (auto [timeMode, pulseAt] : {std::pair{true, 0.6}, std::pair{false, 1.7}, std::pair{true, 0.6}}) {
+    SCOPED_TRACE(timeMode ? "time mode" : "classic");
+    scene->timeMode.active = timeMode;
+    winByLeftSwipe();
+    const double win = runner.now() - 1.0 / 60;  // the frame the finger was lifted in
+    runner.runUntil(win + pulseAt - 0.02);
+    EXPECT_FLOAT_EQ(display.getScale(), 1);
+    runner.runUntil(win + pulseAt + 0.15);
+    EXPECT_GT(display.getScale(), 1.08f);  // swollen by about a tenth
+    runner.runUntil(win + pulseAt + 0.3 + 1e-6);
+    EXPECT_FLOAT_EQ(display.getScale(), 1);
+    runner.advance(1);
+    EXPECT_FLOAT_EQ(display.getScale(), 1);
+  }
+}
+
 TEST_F(WinTest, TheSampleBoardIsWonByItsSolutionOnTheLastSwipe) {
   sampleboard::open(*scene);
   runner.advance(0.3);

@@ -327,7 +327,7 @@ TEST_F(StartupModes, OperatorDroppedNowhereGoesHome) {
   s.runner.advance(0.55);
   EXPECT_NEAR(left.getPositionX(), home.x, 4.5f);  // it may be mid-wobble
   EXPECT_NEAR(left.getPositionY(), home.y, 4.5f);
-  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(s.scene->board.core.operators(), (std::array<int, 4>{1, 2, 3, 4}));
   s.swipe(2);
   EXPECT_EQ(s.scene->board.step, 0);
 }
@@ -340,7 +340,7 @@ TEST_F(StartupModes, ExchangingLeftAndDownSwapsTheirOperatorsForTheLevel) {
   const qe::Vec2 downHome = s.scene->operatorhome(1);
   const double t = s.runner.now();
   s.drag(leftHome, downHome);
-  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 3, 2, 4}));
+  EXPECT_EQ(s.scene->board.core.operators(), (std::array<int, 4>{1, 3, 2, 4}));
   s.runner.advance(0.45);
   EXPECT_FALSE(s.runner.playedSince("popout.mp3", t + 0.2));
   s.runner.advance(0.1);
@@ -405,9 +405,9 @@ TEST_F(StartupModes, LeftSubtractsAfterTheExchangeUntilTheBoardIsLaidOutAgain) {
   EXPECT_EQ(b.operatorOf(rules::kLeft), rules::kSubtract);
   EXPECT_EQ(b.operatorOf(rules::kDown), rules::kMultiply);
   s.scene->movecal(1, 4);  // the exchange happens once
-  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 3, 2, 4}));
+  EXPECT_EQ(s.scene->board.core.operators(), (std::array<int, 4>{1, 3, 2, 4}));
   s.startLevel(121);
-  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(s.scene->board.core.operators(), (std::array<int, 4>{1, 2, 3, 4}));
 }
 
 TEST_F(StartupModes, AnExchangeCutShortByANewBoardNeitherSwapsItsIconsNorOpensIt) {
@@ -416,7 +416,7 @@ TEST_F(StartupModes, AnExchangeCutShortByANewBoardNeitherSwapsItsIconsNorOpensIt
   s.runner.advance(0.2);
   s.startLevel(121);  // rebuilt (the hint) while the icons are still flying
   s.runner.advance(0.5);
-  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(s.scene->board.core.operators(), (std::array<int, 4>{1, 2, 3, 4}));
   for (int i = 0; i < 4; ++i) {  // home, give or take the new board's wobble
     const qe::Vec2 at = s.scene->startupTouch.icons[static_cast<std::size_t>(i)]->getPosition();
     EXPECT_NEAR(at.x, s.scene->operatorhome(i).x, 6) << "icon " << i;
@@ -426,7 +426,7 @@ TEST_F(StartupModes, AnExchangeCutShortByANewBoardNeitherSwapsItsIconsNorOpensIt
   EXPECT_EQ(s.scene->board.step, 0);
   s.scene->movecal(3, 2);
   s.runner.advance(0.6);
-  EXPECT_EQ(s.scene->board.operators, (std::array<int, 4>{1, 3, 2, 4}));
+  EXPECT_EQ(s.scene->board.core.operators(), (std::array<int, 4>{1, 3, 2, 4}));
 }
 
 TEST_F(StartupModes, ABoardLaidOutBeforeTheIconsStartWobblingKeepsThemStill) {
