@@ -1,0 +1,54 @@
+#include "timemode/generator/Search.h"
+
+#include <cfloat>
+#include <cmath>
+
+// Each operation must round to single precision on its own, or the solution counts (and with
+// them which puzzles the ladder accepts) differ between platforms.
+#if defined(__FAST_MATH__)
+#error "the time-mode search must not be built with -ffast-math or -Ofast"
+#endif
+#if FLT_EVAL_METHOD != 0
+#error "the time-mode search needs float arithmetic evaluated in float (e.g. SSE2 on x86)"
+#endif
+
+namespace timegen {
+
+void Candidate::Find(int n) {
+  if (n < 1 || n > kMaxNumbers) return;
+  if (n == 1) {
+    const float difference = numbers[0] - static_cast<float>(goal);
+    if (std::fabs(static_cast<double>(difference)) <= 1e-6) {
+      found = true;
+      ++solutions;
+    }
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const float a = numbers[i];
+      const float b = numbers[j];
+      numbers[j] = numbers[n - 1];
+      numbers[i] = a + b;
+      Find(n - 1);
+      numbers[i] = a - b;
+      Find(n - 1);
+      numbers[i] = b - a;
+      Find(n - 1);
+      numbers[i] = a * b;
+      Find(n - 1);
+      if (b != 0.0f) {
+        numbers[i] = a / b;
+        Find(n - 1);
+      }
+      if (a != 0.0f) {
+        numbers[i] = b / a;
+        Find(n - 1);
+      }
+      numbers[i] = a;
+      numbers[j] = b;
+    }
+  }
+}
+
+}  // namespace timegen
