@@ -11,27 +11,23 @@
 #include "levels/table/LevelTable.h"
 #include "levels/table/StartupActions.h"
 #include "tools/qarnel-tool/Commands.h"
+#include "tools/qarnel-tool/JsonLine.h"
 
 namespace qtool {
 namespace {
 
-std::string jsonString(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
 void printLine(std::ostream& out, int swipe, bool moved, bool won, int step,
                const rules::Board& board) {
   const auto rows = levels::formatRows(board);
-  out << "{\"swipe\": " << swipe << ", \"moved\": " << (moved ? "true" : "false")
-      << ", \"won\": " << (won ? "true" : "false") << ", \"step\": " << step
-      << ", \"rows\": [" << jsonString(rows[0]) << ", " << jsonString(rows[1]) << ", "
-      << jsonString(rows[2]) << "], \"extras\": " << jsonString(levels::formatExtras(board))
-      << ", \"ops\": " << jsonString(levels::formatOperators(board)) << "}\n";
+  JsonLine()
+      .integer("swipe", swipe)
+      .boolean("moved", moved)
+      .boolean("won", won)
+      .integer("step", step)
+      .texts("rows", rows)
+      .text("extras", levels::formatExtras(board))
+      .text("ops", levels::formatOperators(board))
+      .writeTo(out);
 }
 
 // Checks that MOVES holds only direction digits.

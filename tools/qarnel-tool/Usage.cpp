@@ -19,7 +19,15 @@ void printUsage(std::ostream& out) {
          "      its last swipe\n"
          "  qarnel-tool solve LEVEL [--max-depth N]\n"
          "  qarnel-tool solve --all [--max-depth N]\n"
-         "      shortest winning swipe sequences after the start-up action (default depth 16)\n";
+         "      shortest winning swipe sequences after the start-up action (default depth 16)\n"
+         "  qarnel-tool generate [--count K] [--seed S]\n"
+         "      one time-mode game of K puzzles (default 40), each solved at once: the first\n"
+         "      puzzle, then the following ones on the same board; one JSON line per puzzle\n"
+         "  qarnel-tool generate --first [--count K] [--seed S]\n"
+         "      K first puzzles of a game (default 1)\n"
+         "  qarnel-tool generate --step N [--count K] [--seed S]\n"
+         "      K puzzles following puzzle N (shown as N + 1), each on a fresh board: the\n"
+         "      centre Block of a new game, no channel (default 1); the seed defaults to 1\n";
 }
 
 int usageError(std::ostream& err, std::string_view message) {

@@ -1,4 +1,5 @@
-// qarnel-tool: plays, checks and solves boards with the game's own rules.
+// qarnel-tool: plays, checks and solves boards with the game's own rules, and makes time-mode
+// puzzles with the game's own generator.
 
 #include <iostream>
 #include <string_view>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   if (command == "play") return qtool::runPlay(rest, std::cout, std::cerr);
   if (command == "verify") return qtool::runVerify(rest, std::cout, std::cerr);
   if (command == "solve") return qtool::runSolve(rest, std::cout, std::cerr);
+  if (command == "generate") return qtool::runGenerate(rest, std::cout, std::cerr);
   if (command == "help" || command == "--help" || command == "-h") {
     qtool::printUsage(std::cout);
     return qtool::kExitOk;
