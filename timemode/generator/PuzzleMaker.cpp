@@ -100,7 +100,7 @@ PuzzlePlan makeNextPuzzle(int32_t counter, bool redo, bool newGame, RandomSource
     candidate.clearSearch();
     candidate.Find(step.numbers);
     if (!candidate.found) continue;
-    if (passesStep(step, candidate)) break;
+    if (passesStep(step, candidate) && candidate.hasPathAvoidingZero(step.numbers)) break;
   }
   candidate.accepted = true;
   recordNumbers(candidate, step.numbers, plan);

@@ -51,4 +51,35 @@ void Candidate::Find(int n) {
   }
 }
 
+bool Candidate::hasPathAvoidingZero(int n) {
+  if (n < 1 || n > kMaxNumbers) return false;
+  if (n == 1) return std::fabs(static_cast<double>(numbers[0] - static_cast<float>(goal))) <= 1e-6;
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      const float a = numbers[i];
+      const float b = numbers[j];
+      const float results[] = {a + b,
+                               a - b,
+                               b - a,
+                               a * b,
+                               b != 0.0f ? a / b : 0.0f,
+                               a != 0.0f ? b / a : 0.0f};  // 0 stands for a division skipped
+      numbers[j] = numbers[n - 1];
+      bool reached = false;
+      for (float result : results) {
+        if (result == 0.0f) continue;
+        numbers[i] = result;
+        if (hasPathAvoidingZero(n - 1)) {
+          reached = true;
+          break;
+        }
+      }
+      numbers[i] = a;
+      numbers[j] = b;
+      if (reached) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace timegen

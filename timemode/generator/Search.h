@@ -28,6 +28,12 @@ struct Candidate {
   // n outside 1..kMaxNumbers searches nothing.
   void Find(int n);
 
+  // Whether some path reaches the goal without passing through 0. A board cannot follow a
+  // path through 0 (a card whose value becomes 0 leaves its cell), so a candidate whose every
+  // path does, such as (8, 8, 6, 6) to 6, cannot be won by swipes although Find counts it.
+  // Stops at the first such path; leaves `numbers` as it found them.
+  bool hasPathAvoidingZero(int n);
+
   void clearSearch() {
     found = false;
     accepted = false;

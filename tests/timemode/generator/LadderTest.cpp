@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "tests/timemode/generator/PuzzleCheck.h"
@@ -42,6 +43,8 @@ struct Rung {
   Corner corner;
   bool operatorExchange;
 };
+
+void PrintTo(const Rung& rung, std::ostream* out) { *out << "N = " << rung.counter; }
 
 std::string rungName(const testing::TestParamInfo<Rung>& info) {
   return "N" + std::to_string(info.param.counter);
@@ -93,6 +96,7 @@ TEST_P(LadderStep, DrawsAcceptsAndLaysOutAsTheTableSays) {
     }
     again.Find(rung.numbers);
     EXPECT_EQ(plan.solutions, again.solutions) << where;
+    EXPECT_TRUE(again.hasPathAvoidingZero(rung.numbers)) << where << ": not playable on a board";
     EXPECT_GE(plan.solutions, rung.minSolutions) << where;
     EXPECT_LE(plan.solutions, rung.maxSolutions) << where;
     if (rung.no8Or24) {
