@@ -13,42 +13,67 @@
 #endif
 
 namespace timegen {
+namespace {
+
+// The search with the count of numbers fixed at compile time, so each level unrolls into the
+// next; the operations, their order and their rounding are those of Find.
+template <int N>
+void search(std::array<float, kMaxNumbers>& v, float goal, int32_t& paths) {
+  if constexpr (N == 1) {
+    if (std::fabs(static_cast<double>(v[0] - goal)) <= 1e-6) ++paths;
+  } else {
+    for (int i = 0; i < N; ++i) {
+      for (int j = i + 1; j < N; ++j) {
+        const float a = v[i];
+        const float b = v[j];
+        v[j] = v[N - 1];
+        v[i] = a + b;
+        search<N - 1>(v, goal, paths);
+        v[i] = a - b;
+        search<N - 1>(v, goal, paths);
+        v[i] = b - a;
+        search<N - 1>(v, goal, paths);
+        v[i] = a * b;
+        search<N - 1>(v, goal, paths);
+        if (b != 0.0f) {
+          v[i] = a / b;
+          search<N - 1>(v, goal, paths);
+        }
+        if (a != 0.0f) {
+          v[i] = b / a;
+          search<N - 1>(v, goal, paths);
+        }
+        v[i] = a;
+        v[j] = b;
+      }
+    }
+  }
+}
+
+}  // namespace
 
 void Candidate::Find(int n) {
-  if (n < 1 || n > kMaxNumbers) return;
-  if (n == 1) {
-    const float difference = numbers[0] - static_cast<float>(goal);
-    if (std::fabs(static_cast<double>(difference)) <= 1e-6) {
-      found = true;
-      ++solutions;
-    }
-    return;
+  // The goal as the leaves compare it: the difference is taken in float.
+  const auto target = static_cast<float>(goal);
+  int32_t paths = 0;
+  switch (n) {
+    case 1:
+      search<1>(numbers, target, paths);
+      break;
+    case 2:
+      search<2>(numbers, target, paths);
+      break;
+    case 3:
+      search<3>(numbers, target, paths);
+      break;
+    case 4:
+      search<4>(numbers, target, paths);
+      break;
+    default:
+      return;
   }
-  for (int i = 0; i < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
-      const float a = numbers[i];
-      const float b = numbers[j];
-      numbers[j] = numbers[n - 1];
-      numbers[i] = a + b;
-      Find(n - 1);
-      numbers[i] = a - b;
-      Find(n - 1);
-      numbers[i] = b - a;
-      Find(n - 1);
-      numbers[i] = a * b;
-      Find(n - 1);
-      if (b != 0.0f) {
-        numbers[i] = a / b;
-        Find(n - 1);
-      }
-      if (a != 0.0f) {
-        numbers[i] = b / a;
-        Find(n - 1);
-      }
-      numbers[i] = a;
-      numbers[j] = b;
-    }
-  }
+  if (paths > 0) found = true;
+  solutions += paths;
 }
 
 bool Candidate::hasPathAvoidingZero(int n) {
