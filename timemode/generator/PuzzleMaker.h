@@ -13,6 +13,14 @@
 
 namespace timegen {
 
+// When the scene shows a following puzzle, in seconds from the call that makes it.
+namespace puzzletimes {
+inline constexpr float kNewGoalShown = 1.0f;  // the goal tile shows plan.goal
+inline constexpr float kBackgroundFlash = 1.8f;
+inline constexpr float kCardsPlaced = 2.45f;  // applyPlacement; the puzzle becomes playable
+inline constexpr float kCardPopIn = 0.5f;     // each placed card scales from 0 to 1
+}  // namespace puzzletimes
+
 // One card the puzzle places: `setall(number, 0, 0, 0, run)` on `cell`.
 struct CardPlacement {
   rules::Cell cell;
