@@ -43,15 +43,15 @@ class SwipeSolvable : public testing::TestWithParam<int32_t> {};  // -1: the fir
 
 TEST_P(SwipeSolvable, EveryPuzzleIsWonBySwipes) {
   const int32_t counter = GetParam();
-  SeededRandom random(static_cast<uint64_t>(counter + 1) * 104729u);
   // The board as a game has it: the channel laid at puzzle 6 stays under the open centre.
   rules::Board board = startingBoard();
   if (counter > 5) board.background(1, 1).setBGfx(rules::kChannelVertical, 1);
-  for (int k = 0; k < 25; ++k) {
+  for (uint64_t seed = 1; seed <= 25; ++seed) {  // a seed per puzzle
+    SeededRandom random(static_cast<uint64_t>(counter + 2) * 1000u + seed);
     const PuzzlePlan plan =
         counter < 0 ? makeFirstPuzzle(random) : makeNextPuzzle(counter, false, false, random);
     applyPlan(plan, board);
-    EXPECT_TRUE(winnable(board, plan.goal, plan.operatorExchange)) << described(plan, board);
+    EXPECT_TRUE(winnable(board, plan.goal, plan.operatorExchange)) << "seed " << seed << ": " << described(plan, board);
   }
 }
 
