@@ -68,7 +68,7 @@ bool parseCount(const char* text, uint64_t& value) {
 int main(int argc, char** argv) {
   uint64_t puzzles = 100000;
   uint64_t seed = 1;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc; i += 2) {  // options and their values
     const std::string_view arg = argv[i];
     uint64_t* target = arg == "--puzzles" ? &puzzles : arg == "--seed" ? &seed : nullptr;
     if (target == nullptr || i + 1 >= argc || !parseCount(argv[i + 1], *target) ||
@@ -76,7 +76,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "usage: timegen_bench [--puzzles K (1 or more)] [--seed S]\n");
       return 2;
     }
-    ++i;
   }
 
   std::printf("%-8s | %-29s | %-29s | %s\n", "", "wall time, us", "thread CPU time, us",
