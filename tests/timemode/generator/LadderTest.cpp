@@ -50,7 +50,7 @@ std::string rungName(const testing::TestParamInfo<Rung>& info) {
   return "N" + std::to_string(info.param.counter);
 }
 
-class LadderStep : public testing::TestWithParam<Rung> {};
+class LadderRung : public testing::TestWithParam<Rung> {};
 
 // The board a game has when puzzle N is solved: old cards on every cell but the centre, which
 // holds the Block up to puzzle 5 and may hold a card from puzzle 6 on.
@@ -68,7 +68,7 @@ rules::Board boardBefore(int32_t counter) {
   return board;
 }
 
-TEST_P(LadderStep, DrawsAcceptsAndLaysOutAsTheTableSays) {
+TEST_P(LadderRung, DrawsAcceptsAndLaysOutAsTheTableSays) {
   const Rung& rung = GetParam();
   const auto& ranges = rung.numbers == 4 ? kFourNumbers : kThreeNumbers;
   SeededRandom random(static_cast<uint64_t>(rung.counter) * 7919u + 1u);
@@ -171,7 +171,7 @@ constexpr Range kGoal3 = {3, 18};
 constexpr Range kGoal4 = {3, 16};
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, LadderStep,
+    Steps, LadderRung,
     testing::Values(
         // N, numbers, goal, solutions, not 8/24, centre Block, corner, Operator Exchange
         Rung{0, 3, kGoal3, 5, kNoMax, false, true, Corner::kNone, false},
