@@ -18,6 +18,7 @@ int runPlay(Args args, std::ostream& out, std::ostream& err);
 int runVerify(Args args, std::ostream& out, std::ostream& err);
 int runSolve(Args args, std::ostream& out, std::ostream& err);
 int runSettings(Args args, std::ostream& out, std::ostream& err);
+int runGenerate(Args args, std::ostream& out, std::ostream& err);
 
 // The usage text, and a usage error: "qarnel-tool: <message>" and the usage on `err`.
 void printUsage(std::ostream& out);

@@ -5,31 +5,29 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "board/rules/Swipe.h"
 #include "levels/table/BoardFormat.h"
 #include "levels/table/LevelLayout.h"
 #include "levels/table/LevelTable.h"
 #include "levels/table/StartupActions.h"
 #include "tools/qarnel-tool/Commands.h"
+#include "tools/qarnel-tool/JsonLine.h"
 
 namespace qtool {
 namespace {
 
-// One board as one JSON line: {"swipe":1,"moved":true,"won":false,"step":1,"rows":[...],
-// "extras":"...","ops":"1234"}.
 void printLine(std::ostream& out, int swipe, bool moved, bool won, int step,
                const rules::Board& board) {
-  nlohmann::ordered_json line;
-  line["swipe"] = swipe;
-  line["moved"] = moved;
-  line["won"] = won;
-  line["step"] = step;
-  line["rows"] = levels::formatRows(board);
-  line["extras"] = levels::formatExtras(board);
-  line["ops"] = levels::formatOperators(board);
-  out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+  const auto rows = levels::formatRows(board);
+  JsonLine()
+      .integer("swipe", swipe)
+      .boolean("moved", moved)
+      .boolean("won", won)
+      .integer("step", step)
+      .texts("rows", rows)
+      .text("extras", levels::formatExtras(board))
+      .text("ops", levels::formatOperators(board))
+      .writeTo(out);
 }
 
 // Checks that MOVES holds only direction digits.

@@ -24,7 +24,15 @@ void printUsage(std::ostream& out) {
          "  qarnel-tool settings DATA_DIR [--set KEY=VALUE ...]\n"
          "      the saved settings of the game's data folder as one JSON object, every value\n"
          "      as the game reads it (coins in units of 10 coins, as \"HINTSS\" counts them);\n"
-         "      --set writes values as the game does; a damaged file is shown, never changed\n";
+         "      --set writes values as the game does; a damaged file is shown, never changed\n"
+         "  qarnel-tool generate [--count K] [--seed S]\n"
+         "      one time-mode game of K puzzles (default 40), each solved at once: the first\n"
+         "      puzzle, then the following ones on the same board; one JSON line per puzzle\n"
+         "  qarnel-tool generate --first [--count K] [--seed S]\n"
+         "      K first puzzles of a game (default 1)\n"
+         "  qarnel-tool generate --step N [--count K] [--seed S]\n"
+         "      K puzzles following puzzle N (shown as N + 1), each on a fresh board: the\n"
+         "      centre Block of a new game, no channel (default 1); the seed defaults to 1\n";
 }
 
 // Messages echo arguments: their control characters and broken UTF-8 are printed as escapes.

@@ -1,5 +1,6 @@
-// qarnel-tool: plays, checks and solves boards with the game's own rules, and reads and edits
-// a player's saved settings as the game does.
+// qarnel-tool: plays, checks and solves boards with the game's own rules, makes time-mode
+// puzzles with the game's own generator, and reads and edits a player's saved settings as the
+// game does.
 
 #include <iostream>
 #include <string_view>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   if (command == "verify") return qtool::runVerify(rest, std::cout, std::cerr);
   if (command == "solve") return qtool::runSolve(rest, std::cout, std::cerr);
   if (command == "settings") return qtool::runSettings(rest, std::cout, std::cerr);
+  if (command == "generate") return qtool::runGenerate(rest, std::cout, std::cerr);
   if (command == "help" || command == "--help" || command == "-h") {
     qtool::printUsage(std::cout);
     return qtool::kExitOk;

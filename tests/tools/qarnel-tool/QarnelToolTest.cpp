@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -165,6 +166,16 @@ TEST(QarnelToolExitCodes, BadNotationAndBadUsage) {
       {{"solve", "3", "--all"}, 2, "solve needs LEVEL or --all"},
       {{"solve", "--all", "--max-depth", "0"}, 2, "--max-depth"},
       {{"verify", "extra"}, 2, "verify takes no arguments"},
+      {{"generate", "--first", "--step", "3"}, 2, "--first or --step N, not both"},
+      {{"generate", "--step", "-1"}, 2, "--step \"-1\": the puzzle counter N"},
+      {{"generate", "--step", "2147483647"}, 2, "from 0 to 2147483646"},
+      {{"generate", "--step"}, 2, "--step needs a value"},
+      {{"generate", "--count", "0"}, 2, "the count is a whole number, 1 or more"},
+      {{"generate", "--count", "3x"}, 2, "--count \"3x\""},
+      {{"generate", "--seed", "-5"}, 2, "the seed is a whole number from 0 to 2^64 - 1"},
+      {{"generate", "--seed", "18446744073709551616"}, 2, "--seed \"18446744073709551616\""},
+      {{"generate", "--seed", "1", "--seed", "2"}, 2, "--seed given twice"},
+      {{"generate", "7"}, 2, "generate: unexpected argument \"7\""},
       {{"juggle"}, 2, "unknown command \"juggle\""},
       {{}, 2, "no command given"},
   };
@@ -176,6 +187,108 @@ TEST(QarnelToolExitCodes, BadNotationAndBadUsage) {
     EXPECT_NE(run.err.find(c.errPart), std::string::npos) << shown << "-> " << run.err;
     EXPECT_TRUE(run.lines.empty()) << shown;
   }
+}
+
+// The fields of one generate line.
+struct GeneratedLine {
+  int puzzle = 0;
+  int goal = 0;
+  std::vector<int> numbers;
+  int solutions = 0;
+  int attempts = 0;
+  std::vector<std::string> rows;
+  std::string extras;
+  std::string ops;
+};
+
+bool parseGenerated(const std::string& line, GeneratedLine& out) {
+  const Json j = Json::parse(line, nullptr, false);
+  const char* const fields[] = {"puzzle", "goal", "numbers", "solutions", "attempts",
+                                "rows", "extras", "ops"};
+  if (!j.is_object() || j.size() != std::size(fields)) return false;
+  for (const char* f : fields) {
+    if (!j.contains(f)) return false;
+  }
+  try {
+    out.puzzle = j["puzzle"].get<int>();
+    out.goal = j["goal"].get<int>();
+    out.numbers = j["numbers"].get<std::vector<int>>();
+    out.solutions = j["solutions"].get<int>();
+    out.attempts = j["attempts"].get<int>();
+    out.rows = j["rows"].get<std::vector<std::string>>();
+    out.extras = j["extras"].get<std::string>();
+    out.ops = j["ops"].get<std::string>();
+  } catch (const Json::exception&) {
+    return false;
+  }
+  return out.rows.size() == 3 && out.ops.size() == 4;
+}
+
+// The cells of three rows, [row from the top][column].
+std::array<std::array<std::string, 3>, 3> cellsOf(const std::vector<std::string>& rows) {
+  std::array<std::array<std::string, 3>, 3> cells;
+  for (std::size_t row = 0; row < 3 && row < rows.size(); ++row) {
+    std::istringstream words(rows[row]);
+    for (std::size_t column = 0; column < 3; ++column) words >> cells[row][column];
+  }
+  return cells;
+}
+
+TEST(QarnelToolGenerate, OneGameFromASeedIsRepeatableAndClimbsTheLadder) {
+  const ToolRun game = runTool({"generate", "--count", "32", "--seed", "3"});
+  EXPECT_EQ(game.exitCode, 0) << game.err;
+  ASSERT_EQ(game.lines.size(), 32u);
+  EXPECT_EQ(runTool({"generate", "--count", "32", "--seed", "3"}).lines, game.lines);
+  EXPECT_NE(runTool({"generate", "--count", "32", "--seed", "4"}).lines, game.lines);
+
+  for (std::size_t i = 0; i < game.lines.size(); ++i) {
+    GeneratedLine g;
+    ASSERT_TRUE(parseGenerated(game.lines[i], g)) << game.lines[i];
+    const int shown = static_cast<int>(i) + 1;
+    EXPECT_EQ(g.puzzle, shown);
+    EXPECT_EQ(g.numbers.size(), shown >= 16 ? 4u : 3u) << game.lines[i];
+    EXPECT_GE(g.attempts, 1);
+    const auto cells = cellsOf(g.rows);
+    EXPECT_EQ(cells[1][1] == "B", shown <= 5) << game.lines[i];
+    int functionCards = 0, functionCorners = 0;
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 3; ++column) {
+        if (cells[row][column] != "+1" && cells[row][column] != "-1") continue;
+        ++functionCards;
+        functionCorners += row != 1 && column != 1 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(functionCards, shown >= 11 && shown <= 15 ? 1 : 0) << game.lines[i];
+    EXPECT_EQ(functionCorners, functionCards) << game.lines[i];
+    // The channel laid at puzzle 6 stays on the board; no swipe turned it.
+    EXPECT_EQ(g.extras, shown <= 5 ? "" : shown <= 25 ? "RV(b2)" : "RV(b2) OX") << game.lines[i];
+    EXPECT_EQ(g.ops, "1234");
+  }
+}
+
+TEST(QarnelToolGenerate, FirstAndStepPuzzlesAreFreshBoardsThatPlayAccepts) {
+  const ToolRun first = runTool({"generate", "--first", "--count", "3", "--seed", "9"});
+  EXPECT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_EQ(first.lines.size(), 3u);
+  const ToolRun step = runTool({"generate", "--step", "12", "--count", "3", "--seed", "9"});
+  EXPECT_EQ(step.exitCode, 0) << step.err;
+  ASSERT_EQ(step.lines.size(), 3u);
+  std::vector<std::string> all = first.lines;
+  all.insert(all.end(), step.lines.begin(), step.lines.end());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    GeneratedLine g;
+    ASSERT_TRUE(parseGenerated(all[i], g)) << all[i];
+    EXPECT_EQ(g.puzzle, i < 3 ? 1 : 13);
+    EXPECT_EQ(g.extras, "") << "a fresh board has no channel";
+    // play reads the board back as generate wrote it.
+    const ToolRun played = runTool({"play", "--goal", std::to_string(g.goal), "--rows",
+                                    g.rows[0] + "|" + g.rows[1] + "|" + g.rows[2]});
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    ASSERT_EQ(played.lines.size(), 1u);
+    EXPECT_EQ(Json::parse(played.lines[0])["rows"], Json(g.rows)) << played.lines[0];
+  }
+  EXPECT_EQ(runTool({"generate", "--first", "--seed", "9"}).lines.front(), first.lines.front())
+      << "the count defaults to 1 and the same seed makes the same puzzle";
 }
 
 TEST(QarnelToolVerifyAndSolve, TheStoredTableIsSoundAndItsParsOptimal) {
