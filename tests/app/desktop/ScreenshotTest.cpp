@@ -18,26 +18,13 @@
 #include "engine/store/SettingsStore.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
+#include "tests/app/desktop/CommandFolder.h"
 
 namespace {
 
-std::string fileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class QarnelScreenshot : public ::testing::Test {
+class QarnelScreenshot : public desktoptest::CommandFolder {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("qarnel-shot-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
+  QarnelScreenshot() : CommandFolder("qarnel-shot-") {}
 
   // Runs qarnel with no display and no sound device; returns its exit code.
   int run(const std::string& args) const {
@@ -48,7 +35,6 @@ class QarnelScreenshot : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  std::filesystem::path folder_;
 };
 
 TEST_F(QarnelScreenshot, SavesTheEmulatedFrameAtTheGivenTime) {

@@ -10,25 +10,14 @@
 #include <iterator>
 #include <string>
 
+#include "tests/app/desktop/CommandFolder.h"
+
 namespace {
 
-class QarnelScript : public ::testing::Test {
+class QarnelScript : public desktoptest::CommandFolder {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("qarnel-script-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
-
-  static std::string read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  QarnelScript() : CommandFolder("qarnel-script-") {}
+  static std::string read(const std::filesystem::path& file) { return fileBytes(file); }
 
   // Runs `program args` with no display and no sound device: exit code, output in out/err.
   int run(const std::string& program, const std::string& args) {
@@ -47,7 +36,6 @@ class QarnelScript : public ::testing::Test {
                                (folder_ / "play.txt").string() + "' " + args);
   }
 
-  std::filesystem::path folder_;
   std::string out;
   std::string err;
 };

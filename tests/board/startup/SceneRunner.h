@@ -53,6 +53,12 @@ class SceneRunner {
 
   // A finger stroke of 300 units from the middle of the screen; then the move's 0.25 s.
   void swipe(int direction) {
+    stroke(direction);
+    runner.advance(0.3);
+  }
+
+  // The same stroke alone; returns the time of the frame its finger lifted in.
+  double stroke(int direction) {
     const qe::Vec2 from(540, 1500);
     qe::Vec2 to = from;
     switch (direction) {
@@ -62,7 +68,7 @@ class SceneRunner {
       default: to.x += 300; break;
     }
     runner.stroke(from, to, 4);
-    runner.advance(0.3);
+    return runner.now() - 1.0 / 60;
   }
 
   // Drags a finger from `from` to `to` in ten moves.

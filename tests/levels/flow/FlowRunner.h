@@ -47,21 +47,9 @@ class FlowRunner : public scenetest::SceneRunner {
     const std::string& solution = record->solution;
     for (std::size_t i = 0; i + 1 < solution.size(); ++i) swipe(solution[i] - '0');
     scene->board.step += extra;
-    return finalSwipe(solution.back() - '0');
+    return stroke(solution.back() - '0');
   }
 
-  double finalSwipe(int direction) {
-    const qe::Vec2 from(540, 1500);
-    qe::Vec2 to = from;
-    switch (direction) {
-      case 1: to.y += 300; break;
-      case 2: to.y -= 300; break;
-      case 3: to.x -= 300; break;
-      default: to.x += 300; break;
-    }
-    runner.stroke(from, to, 4);
-    return runner.now() - 1.0 / 60;
-  }
 
   void tap() { runner.tap(qe::Vec2(540, 300)); }
 
