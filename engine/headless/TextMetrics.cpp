@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Utf8.h"
+#include "engine/sdl/TextLayout.h"
 
 namespace qe::headless {
 
@@ -39,13 +40,19 @@ float widthOf(const std::u32string& s, float size) {
   return w;
 }
 
-// Greedy wrapping of one paragraph (no '\n') to `maxWidth`.
+// Greedy wrapping of one paragraph (no '\n') to `maxWidth`, breaking where the desktop label
+// may: after spaces, and between characters as qe::sdl::mayBreakBetween allows.
 void wrapParagraph(const std::u32string& para, float size, float maxWidth,
                    std::vector<std::u32string>& out) {
   std::u32string line;
   float width = 0;
+  bool wrapped = false;  // spaces that start a wrapped line are dropped
   std::size_t breakAt = std::u32string::npos;  // index in `line` where a break may go
   for (char32_t c : para) {
+    if (!line.empty() && c != U' ' &&
+        (line.back() == U' ' || sdl::mayBreakBetween(line.back(), c))) {
+      breakAt = line.size();
+    }
     const float adv = advanceOf(c, size);
     if (!line.empty() && width + adv > maxWidth && c != U' ') {
       std::u32string rest;
@@ -55,17 +62,16 @@ void wrapParagraph(const std::u32string& para, float size, float maxWidth,
       }
       while (!line.empty() && line.back() == U' ') line.pop_back();
       out.push_back(line);
+      wrapped = true;
       const std::size_t firstWord = rest.find_first_not_of(U' ');
       rest.erase(0, firstWord == std::u32string::npos ? rest.size() : firstWord);
       line = rest;
       width = widthOf(line, size);
       breakAt = std::u32string::npos;
     }
-    if (line.empty() && c == U' ' && !out.empty()) continue;  // no leading space after a wrap
-    if (isWideCodePoint(c) && !line.empty()) breakAt = line.size();
+    if (line.empty() && c == U' ' && wrapped) continue;
     line += c;
     width += adv;
-    if (c == U' ' || isWideCodePoint(c)) breakAt = line.size();
   }
   while (!line.empty() && line.back() == U' ') line.pop_back();
   out.push_back(line);

@@ -5,57 +5,32 @@
 namespace qe::sdl {
 namespace {
 
-bool isClosingPunctuation(char32_t c) {
-  switch (c) {
-    case U'、': case U'。': case U'，': case U'．': case U'！': case U'？': case U'：':
-    case U'；': case U'）': case U'」': case U'』': case U'】': case U'〉': case U'》':
-    case U'ー': case U'…': case U'〜':
-      return true;
-    default:
-      return false;
-  }
-}
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
-enum class UnitKind { Word, Space, Cjk };
+enum class UnitKind { Text, Space };
 struct Unit {
   std::string_view text;
   UnitKind kind;
 };
 
-// Words, runs of spaces and single CJK characters (with their closing punctuation).
+// Runs of spaces, and runs of other characters that hold together: a Latin word, a single
+// Chinese or Japanese character with the punctuation that stays with it.
 std::vector<Unit> splitUnits(std::string_view para) {
   std::vector<Unit> units;
-  std::size_t i = 0;
-  while (i < para.size()) {
+  char32_t previous = U' ';
+  for (std::size_t i = 0; i < para.size();) {
     const Utf8Char c = decodeUtf8At(para, i);
-    const std::size_t start = i;
-    UnitKind kind;
-    if (c.code == U' ' || c.code == U'\t') {
-      kind = UnitKind::Space;
-      while (i < para.size() && (para[i] == ' ' || para[i] == '\t')) ++i;
-    } else if (isCjk(c.code)) {
-      kind = UnitKind::Cjk;
-      i += c.length;
-      if (isClosingPunctuation(c.code) && !units.empty() && units.back().kind != UnitKind::Space) {
-        // Glue to the previous unit so that no line starts with it.
-        Unit& prev = units.back();
-        prev.text = std::string_view(prev.text.data(), prev.text.size() + c.length);
-        continue;
-      }
-      while (i < para.size()) {
-        const Utf8Char next = decodeUtf8At(para, i);
-        if (!isClosingPunctuation(next.code)) break;
-        i += next.length;
-      }
+    const UnitKind kind = isSpace(c.code) ? UnitKind::Space : UnitKind::Text;
+    const bool joins = !units.empty() && units.back().kind == kind &&
+                       (kind == UnitKind::Space || !mayBreakBetween(previous, c.code));
+    if (joins) {
+      Unit& last = units.back();
+      last.text = std::string_view(last.text.data(), last.text.size() + c.length);
     } else {
-      kind = UnitKind::Word;
-      while (i < para.size()) {
-        const Utf8Char next = decodeUtf8At(para, i);
-        if (next.code == U' ' || next.code == U'\t' || isCjk(next.code)) break;
-        i += next.length;
-      }
+      units.push_back({para.substr(i, c.length), kind});
     }
-    units.push_back({para.substr(start, i - start), kind});
+    previous = c.code;
+    i += c.length;
   }
   return units;
 }
@@ -109,12 +84,6 @@ void breakParagraph(std::string_view para, int maxWidth, const MeasureLine& meas
 }
 
 }  // namespace
-
-bool isCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
 
 std::vector<std::string> breakLines(std::string_view utf8, int maxWidth,
                                     const MeasureLine& measure) {

@@ -57,36 +57,83 @@ bool isNumberPart(char32_t c) {
 }
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-// The places where the label broke a line in the middle of a number ("…12|34…"). Breaks at a
-// space or at an explicit line break are the text's own and never count.
-std::vector<std::string> breaksInsideNumbers(std::string_view text,
-                                             const std::vector<std::string>& lines) {
-  std::vector<std::string> found;
+// A line break the label chose itself, at a space or between two characters; a break at an
+// explicit '\n' is the text's own and never listed.
+struct SoftBreak {
+  std::string before, after;  // the lines on either side
+  bool atSpace = false;
+};
+struct SoftBreaks {
+  std::vector<SoftBreak> breaks;
+  std::string mismatch;  // the first line that does not continue the text, if any
+};
+
+SoftBreaks softBreaks(std::string_view text, const std::vector<std::string>& lines) {
+  SoftBreaks found;
   std::size_t pos = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::size_t start = pos;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
+    const bool explicitBreak = pos < text.size() && text[pos] == '\n';
+    if (explicitBreak) ++pos;
     if (text.substr(pos, lines[i].size()) != lines[i]) {
-      found.push_back("lines do not rebuild the text at: " + lines[i]);
+      found.mismatch = lines[i];
       return found;
     }
-    if (i > 0 && pos == start && !lines[i - 1].empty() && !lines[i].empty()) {
-      const std::u32string before = decodeUtf8(lines[i - 1]).value_or(U"");
-      const std::u32string after = decodeUtf8(lines[i]).value_or(U"");
-      const char32_t a = before.back(), b = after.front();
-      if (isNumberPart(a) && isNumberPart(b) && (isDigit(a) || isDigit(b))) {
-        found.push_back(lines[i - 1] + "|" + lines[i]);
-      }
-    }
+    if (i > 0 && !explicitBreak) found.breaks.push_back({lines[i - 1], lines[i], pos != start});
     pos += lines[i].size();
   }
   return found;
 }
 
+// The places where the label broke a line in the middle of a number ("…12|34…"). Breaks at a
+// space or at an explicit line break are the text's own and never count.
+std::vector<std::string> breaksInsideNumbers(std::string_view text,
+                                             const std::vector<std::string>& lines) {
+  const SoftBreaks soft = softBreaks(text, lines);
+  if (!soft.mismatch.empty()) return {"lines do not rebuild the text at: " + soft.mismatch};
+  std::vector<std::string> found;
+  for (const SoftBreak& b : soft.breaks) {
+    if (b.atSpace || b.before.empty() || b.after.empty()) continue;
+    const std::u32string before = decodeUtf8(b.before).value_or(U"");
+    const std::u32string after = decodeUtf8(b.after).value_or(U"");
+    const char32_t x = before.back(), y = after.front();
+    if (isNumberPart(x) && isNumberPart(y) && (isDigit(x) || isDigit(y))) {
+      found.push_back(b.before + "|" + b.after);
+    }
+  }
+  return found;
+}
+
+// Punctuation a reader expects to stay with the character before it, and brackets and quotes
+// that stay with the character after.
+constexpr std::u32string_view kClosing =
+    U",.:;!?)]}、。，．：；！？）］｝」』】〉》〕”’…ー〜～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+constexpr std::u32string_view kOpening = U"([{（［｛「『【〈《〔“‘";
+
+// The soft breaks that start a line with closing punctuation or end one with an opening
+// bracket or quote.
+std::vector<std::string> punctuationAtBreaks(std::string_view text,
+                                             const std::vector<std::string>& lines) {
+  const SoftBreaks soft = softBreaks(text, lines);
+  if (!soft.mismatch.empty()) return {"lines do not rebuild the text at: " + soft.mismatch};
+  std::vector<std::string> found;
+  for (const SoftBreak& b : soft.breaks) {
+    const std::u32string before = decodeUtf8(b.before).value_or(U"");
+    const std::u32string after = decodeUtf8(b.after).value_or(U"");
+    if (!after.empty() && kClosing.find(after.front()) != std::u32string_view::npos) {
+      found.push_back("a line starts with closing punctuation: " + b.before + "|" + b.after);
+    }
+    if (!before.empty() && kOpening.find(before.back()) != std::u32string_view::npos) {
+      found.push_back("a line ends with an opening mark: " + b.before + "|" + b.after);
+    }
+  }
+  return found;
+}
+
 // Each fact in each language, in its panel's font, size, width and line height: it fits in the
-// label's height and no line breaks inside a number.
-TEST_F(BuiltFonts, EveryFactFitsThePanelWithNoNumberSplitAcrossLines) {
+// label's height, no line breaks inside a number, and punctuation stays with its character.
+TEST_F(BuiltFonts, EveryFactFitsThePanelWithNoNumberOrPunctuationSplitFromItsText) {
   for (int lang = 0; lang < kLanguageCount; ++lang) {
     const FactLabelLayout first = factLabelLayout(lang, fact(lang, 1));
     const Font font = open(first.font, first.size);
@@ -104,6 +151,7 @@ TEST_F(BuiltFonts, EveryFactFitsThePanelWithNoNumberSplitAcrossLines) {
       SCOPED_TRACE("language " + std::to_string(lang) + " level " + std::to_string(level));
       EXPECT_LE(static_cast<int>(lines.size()) * layout.lineHeight, layout.height) << text;
       for (const std::string& split : breaksInsideNumbers(text, lines)) ADD_FAILURE() << split;
+      for (const std::string& split : punctuationAtBreaks(text, lines)) ADD_FAILURE() << split;
     }
   }
 }
@@ -127,6 +175,32 @@ TEST(BreaksInsideNumbers, FindsOnlySoftBreaksBetweenPartsOfANumber) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(breaksInsideNumbers(c.text, c.lines).size(), c.found) << c.text;
+  }
+}
+
+// The check itself, on made-up lines: a line starting with closing punctuation or ending with
+// an opening mark is found, at a space or between characters; one forced by '\n' is not.
+TEST(PunctuationAtBreaks, FindsOnlySoftBreaksThatStrandPunctuation) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> lines;
+    std::size_t found;
+  };
+  const Case cases[] = {
+      {"一起,就有", {"一起", ",就有"}, 1},
+      {"晴れ。雨", {"晴れ", "。雨"}, 1},
+      {"记载了“勾三”", {"记载了“", "勾三”"}, 1},
+      {"人（2人）", {"人（", "2人", "）"}, 2},
+      {"word , next", {"word", ", next"}, 1},
+      {"一起,\n就有", {"一起,", "就有"}, 0},
+      {"谜题\n...", {"谜题", "..."}, 0},
+      {"记载了“\n勾三”", {"记载了“", "勾三”"}, 0},
+      {"一起,就有", {"一起,", "就有"}, 0},
+      {"不计顺序", {"不计", "顺序"}, 0},
+      {"一起,就有", {"一起", "就有"}, 1},  // lines that lose text are reported
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(punctuationAtBreaks(c.text, c.lines).size(), c.found) << c.text;
   }
 }
 
