@@ -127,8 +127,9 @@ std::optional<HostValue> DesktopHost::dispatch(std::string_view name,
     std::string json = "{\"time\":";
     json.append(jsonString(utcTimestamp(unixNow())));
     json.append(",\"language\":").append(std::to_string(lang));
-    json.append(",\"text\":").append(jsonString(shareText(lang))).append("}");
-    share(json);
+    const std::string shared = shareText(lang);
+    json.append(",\"text\":").append(jsonString(shared)).append("}");
+    share(json, shared);
   } else if (name == M::kCallShare.name) {
     const std::string& image = text(args, 0);
     const int counter = number(args, 1), lang = number(args, 2);
@@ -140,9 +141,10 @@ std::optional<HostValue> DesktopHost::dispatch(std::string_view name,
     json.append(jsonString(utcTimestamp(unixNow())));
     json.append(",\"language\":").append(std::to_string(lang));
     json.append(",\"counter\":").append(std::to_string(counter));
-    json.append(",\"text\":").append(jsonString(timeModeShareText(counter, lang)));
+    const std::string shared = timeModeShareText(counter, lang);
+    json.append(",\"text\":").append(jsonString(shared));
     json.append(",\"image\":").append(jsonString(image)).append("}");
-    share(json);
+    share(json, shared, image);
   }
   return HostValue{std::monostate{}};
 }
@@ -201,6 +203,10 @@ void DesktopHost::showreward() {
 void DesktopHost::logEvent(const std::string& event, const EventParams& params) {
   const std::string line = analyticsLine(utcTimestamp(unixNow()), event, params);
   out_ << "host: analytics " << line << '\n';
+  recordEvent(line);
+}
+
+void DesktopHost::recordEvent(const std::string& line) {
   const auto folder = dataFolder();
   if (folder.empty() || !appendLine(folder / kAnalyticsFile, line)) {
     out_ << "host: analytics: could not write to " << jsonString((folder / kAnalyticsFile).string())
@@ -208,9 +214,15 @@ void DesktopHost::logEvent(const std::string& event, const EventParams& params) 
   }
 }
 
-void DesktopHost::share(const std::string& json) {
-  const auto folder = dataFolder();
+void DesktopHost::share(const std::string& json, const std::string& shared,
+                        const std::string& image) {
   out_ << "host: share " << json << '\n';
+  deliverShare(json, shared, image);
+}
+
+void DesktopHost::deliverShare(const std::string& json, const std::string&,
+                               const std::string&) {
+  const auto folder = dataFolder();
   std::string contents = json;
   contents.push_back('\n');
   if (folder.empty() || !replaceFile(folder / kShareFile, contents)) {
