@@ -15,7 +15,6 @@
 
 #include "app/AppDelegate.h"
 #include "app/LevelLauncher.h"
-#include "app/MainScene.h"
 #include "app/web/WebOptions.h"
 #include "engine/Director.h"
 #include "engine/store/LocalStorageMedium.h"
@@ -26,7 +25,6 @@
 #include "host/LocaleLanguage.h"
 #include "host/WebHost.h"
 #include "shell/host/HostBridge.h"
-#include "shell/settings/EncipheredSettings.h"
 
 namespace {
 
@@ -104,17 +102,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int qarnel_frame(double seconds) {
   g.lastFrame = seconds;
   qe::Director::getInstance()->mainLoop(static_cast<float>(dt));
   return g.backend->wantsNextFrame() ? 1 : 0;
-}
-
-// What the browser tests read of the game: "int:KEY" an enciphered saved integer, "bool:KEY"
-// a saved flag, "showwin" how often the win panel was asked for. -1 for anything else.
-extern "C" EMSCRIPTEN_KEEPALIVE int qarnel_probe(const char* what) {
-  const std::string name(what ? what : "");
-  qe::SettingsStore* store = game().store.get();
-  if (name.rfind("int:", 0) == 0 && store) return settings::getEncipheredInt(store, name.substr(4));
-  if (name.rfind("bool:", 0) == 0 && store) return store->getBool(name.substr(5)) ? 1 : 0;
-  if (name == "showwin" && MainScene::getMain()) return MainScene::getMain()->calls.showwin;
-  return -1;
 }
 
 int main() {

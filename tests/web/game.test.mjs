@@ -1,0 +1,100 @@
+// The browser version in Debian's chromium: it loads cleanly, plays level 1 to its win by
+// touch, keeps the progress over a reload, plays offline and fits a phone's screen.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+import {PHONE, layout, probe, start, swipe, until, waitForGame, watchErrors} from './browser.mjs';
+
+let env;
+before(async () => {
+  env = await start();
+});
+after(async () => {
+  await env?.close();
+});
+
+// A fresh profile: every context starts with empty storage and no service worker.
+async function openPhone(options = {}) {
+  const context = await env.browser.newContext({...PHONE, ...options});
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  return {context, page, errors};
+}
+
+// The board takes swipes once its start-up animation is over.
+async function waitForBoard(page) {
+  const inPlay = await until(() => probe(page, 'bool:ISSTART'), (v) => v === 1);
+  assert.equal(inPlay, 1, 'level 1 never became playable');
+}
+
+// What a win shows today: the board leaves play and the win panel is asked for. Once the
+// level flow draws its panel, this is the place to check that the stars are shown.
+async function assertWon(page) {
+  const won = await until(() => probe(page, 'showwin'), (v) => v >= 1, 10000);
+  assert.ok(won >= 1, 'the win panel was never asked for');
+  assert.equal(await probe(page, 'bool:ISSTART'), 0, 'the board is still in play after the win');
+}
+
+test('the page loads and runs with no console errors', async () => {
+  const {context, page, errors} = await openPhone();
+  await page.goto(env.url);
+  await waitForGame(page);
+  await waitForBoard(page);
+  await page.waitForTimeout(500);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a touch swipe wins level 1 of a fresh profile, and a reload keeps the progress', async () => {
+  const {context, page, errors} = await openPhone();
+  await page.goto(env.url);
+  await waitForGame(page);
+  await waitForBoard(page);
+  await swipe(page, 'up');
+  await assertWon(page);
+
+  // What was saved before the reload reads the same after it. CLEARLEVEL (the highest level
+  // cleared) is 0 until the level flow records wins; then it must stay at least 1 here.
+  const keys = ['int:FIRSTGAME', 'int:HINTSS', 'int:CLEARLEVEL'];
+  const saved = {};
+  for (const k of keys) saved[k] = await probe(page, k);
+  assert.equal(saved['int:FIRSTGAME'], 1, 'the first start wrote no settings');
+  await page.reload();
+  await waitForGame(page);
+  for (const k of keys) assert.equal(await probe(page, k), saved[k], `${k} after the reload`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('after the first visit the game loads and plays offline', async () => {
+  const {context, page, errors} = await openPhone();
+  await page.goto(env.url);
+  await waitForGame(page);
+  // The service worker has cached every file once it is active.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await context.setOffline(true);
+  await page.reload();
+  await waitForGame(page);
+  await waitForBoard(page);
+  await swipe(page, 'up');
+  await assertWon(page);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('on a 390 x 844 phone at pixel ratio 3 the board and buttons are inside the screen', async () => {
+  const {context, page, errors} = await openPhone();
+  await page.goto(env.url);
+  await waitForGame(page);
+  await waitForBoard(page);
+  const canvas = await page.locator('canvas').boundingBox();
+  assert.deepEqual(canvas, {x: 0, y: 0, width: 390, height: 844});
+  const boxes = await layout(page);
+  assert.deepEqual(boxes.frame, [1170, 2532], 'the canvas is not drawn at device pixels');
+  for (const name of ['board', 'home', 'undo', 'regame', 'hint', 'goal', 'step']) {
+    const [left, top, right, bottom] = boxes[name] ?? [];
+    assert.ok(left >= 0 && top >= 0 && right <= 1170 && bottom <= 2532 && right > left &&
+              bottom > top, `${name} ${JSON.stringify(boxes[name])} is not inside the screen`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
