@@ -5,7 +5,7 @@ import {execFileSync} from 'node:child_process';
 import {existsSync} from 'node:fs';
 import {dirname, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {serve} from './server.mjs';
+import {serve} from '../../app/web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const siteDir = process.env.QARNEL_WEB_SITE || resolve(here, '../../build/web');
