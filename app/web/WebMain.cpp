@@ -61,6 +61,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void qarnel_start() {
   qe::WebBackendOptions options;
   options.resourceFolders = {kAssetFolder};
   options.writableFolder = kDataFolder;
+  options.fullSizes = qe::readFullSizes(std::filesystem::path(kAssetFolder) / "image-sizes.txt");
   g.backend = qe::WebBackend::create(options);
   if (!g.backend) {
     notice("This browser cannot show the game: it has no WebGL.");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <set>
 
 #include "engine/headless/ImageSize.h"
@@ -45,6 +46,17 @@ std::optional<sdl::SwipeKey> swipeKey(int code) {
 }
 
 }  // namespace
+
+std::map<std::string, std::pair<int, int>> readFullSizes(const std::filesystem::path& file) {
+  std::map<std::string, std::pair<int, int>> sizes;
+  std::ifstream in(file);
+  std::string name;
+  int w = 0, h = 0;
+  while (in >> name >> w >> h) {
+    if (w > 0 && h > 0) sizes[name] = {w, h};
+  }
+  return sizes;
+}
 
 struct WebBackend::Impl {
   WebBackendOptions options;
@@ -206,6 +218,9 @@ TextureInfo WebBackend::loadTexture(const std::string& fullPath) {
     return m.placeholderTexture();
   }
   ++m.nextTexture;
+  // A picture packed at a smaller size is drawn over the area of its full size.
+  const auto full = m.options.fullSizes.find(std::filesystem::path(fullPath).filename().string());
+  if (full != m.options.fullSizes.end()) return {id, full->second.first, full->second.second, false};
   return {id, size->width, size->height, false};
 }
 

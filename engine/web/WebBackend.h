@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -22,7 +24,12 @@ struct WebBackendOptions {
   std::filesystem::path writableFolder;
   // Where problems are reported (a missing picture, no WebGL); empty: standard error.
   std::function<void(const std::string&)> log;
+  // Pictures packed smaller than the game draws them, by file name: the size the game sees.
+  std::map<std::string, std::pair<int, int>> fullSizes;
 };
+
+// Reads "name width height" lines (the web asset folder's "image-sizes.txt").
+std::map<std::string, std::pair<int, int>> readFullSizes(const std::filesystem::path& file);
 
 class WebBackend final : public Backend {
  public:
