@@ -22,6 +22,9 @@ void qwBrowserLanguage(char* out, int size);
 int qwGlInit();  // false: the page has no WebGL
 void qwFrameSize(int* width, int* height);
 void qwBeginFrame(int width, int height);
+// True once after something changed the screen under unchanged draws (a picture decoded, the
+// canvas resized).
+int qwTakeRepaint();
 // Draws `vertexCount` vertices of 8 floats (x, y clip space; u, v; r, g, b, a tint) with the
 // texture `texture` (0: plain white).
 void qwDrawTriangles(std::uint32_t texture, const float* vertices, int vertexCount);

@@ -68,14 +68,25 @@ struct WebBackend::Impl {
   int width = 1, height = 1;  // canvas pixels of the frame being drawn
   float scaleX = 1, scaleY = 1;
   Vec2 offset;
-  std::vector<float> batch;
-  TextureId batchTexture = kNoTexture;
+  // The frame being drawn, kept until the next one: drawn to the canvas only when it differs
+  // from the one on screen, so a still screen costs the browser nothing.
+  struct Command {
+    bool draw = true;  // else a scissor change
+    TextureId texture = kNoTexture;
+    int first = 0, count = 0;  // vertices
+    PixelRect scissor;
+    bool scissorOn = false;
+  };
+  std::vector<float> vertices;
+  std::vector<Command> commands;
   std::vector<PixelRect> clips;
   bool clipEmpty = false;
   bool hasFrame = false;
+  bool drawnThisFrame = false;
 
   web::FrameHash hash;
   std::uint64_t lastHash = 0;
+  std::optional<std::uint64_t> shownHash;  // the frame the canvas holds
   int stillFrames = 0;
   bool inputThisFrame = false;
   std::set<int> fingersDown;
@@ -96,24 +107,34 @@ struct WebBackend::Impl {
     if (reported.insert(key).second) say(message);
   }
 
-  void flush() {
-    if (batch.empty()) return;
-    qwDrawTriangles(batchTexture, batch.data(),
-                    static_cast<int>(batch.size() / kFloatsPerVertex));
-    batch.clear();
+  // Draws the recorded frame on the canvas.
+  void replay() {
+    qwBeginFrame(width, height);
+    for (const Command& c : commands) {
+      if (c.draw) {
+        qwDrawTriangles(c.texture, vertices.data() + c.first * kFloatsPerVertex, c.count);
+      } else {
+        qwScissor(c.scissorOn ? 1 : 0, c.scissor.x, c.scissor.y, c.scissor.w, c.scissor.h);
+      }
+    }
+    qwScissor(0, 0, 0, 0, 0);
+    drawnThisFrame = true;
   }
 
   void applyClip() {
-    flush();
     clipEmpty = false;
+    Command c;
+    c.draw = false;
     if (clips.empty()) {
-      qwScissor(0, 0, 0, 0, 0);
+      commands.push_back(c);
       hash.add(0u);
       return;
     }
     const PixelRect& r = clips.back();
     clipEmpty = r.w <= 0 || r.h <= 0;
-    if (!clipEmpty) qwScissor(1, r.x, r.y, r.w, r.h);
+    c.scissorOn = true;
+    c.scissor = r;
+    if (!clipEmpty) commands.push_back(c);
     hash.add(static_cast<std::uint32_t>(r.x));
     hash.add(static_cast<std::uint32_t>(r.y));
     hash.add(static_cast<std::uint32_t>(r.w));
@@ -199,14 +220,14 @@ void WebBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
   m.scaleX = scaleX;
   m.scaleY = scaleY;
   m.offset = offset;
-  m.batch.clear();
-  m.batchTexture = kNoTexture;
+  m.vertices.clear();
+  m.commands.clear();
+  m.drawnThisFrame = false;
   m.clips.clear();
   m.clipEmpty = false;
   m.hash.reset();
   m.hash.add(static_cast<std::uint32_t>(m.width));
   m.hash.add(static_cast<std::uint32_t>(m.height));
-  qwBeginFrame(m.width, m.height);
 }
 
 TextureInfo WebBackend::loadTexture(const std::string& fullPath) {
@@ -296,19 +317,23 @@ void WebBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
     ndc[i][0] = px * 2 / static_cast<float>(m.width) - 1;
     ndc[i][1] = py * 2 / static_cast<float>(m.height) - 1;
   }
-  if (texture != m.batchTexture) {
-    m.flush();
-    m.batchTexture = texture;
+  const int first = static_cast<int>(m.vertices.size() / kFloatsPerVertex);
+  if (m.commands.empty() || !m.commands.back().draw || m.commands.back().texture != texture) {
+    Impl::Command c;
+    c.texture = texture;
+    c.first = first;
+    m.commands.push_back(c);
   }
+  m.commands.back().count += 6;
   const float r = tint.r / 255.0f, g = tint.g / 255.0f, b = tint.b / 255.0f, a = tint.a / 255.0f;
   static constexpr int kCorners[6] = {0, 1, 2, 0, 2, 3};
   for (int c : kCorners) {
     const float v[kFloatsPerVertex] = {ndc[c][0], ndc[c][1], quad.uv[c].x, quad.uv[c].y,
                                        r,         g,         b,            a};
-    m.batch.insert(m.batch.end(), v, v + kFloatsPerVertex);
+    m.vertices.insert(m.vertices.end(), v, v + kFloatsPerVertex);
   }
   m.hash.add(texture);
-  m.hash.addFloats(m.batch.data() + m.batch.size() - 6 * kFloatsPerVertex, 6 * kFloatsPerVertex);
+  m.hash.addFloats(m.vertices.data() + first * kFloatsPerVertex, 6 * kFloatsPerVertex);
 }
 
 void WebBackend::pushClip(const Rect& designRect) {
@@ -334,18 +359,23 @@ void WebBackend::popClip() {
 
 void WebBackend::endFrame() {
   Impl& m = *impl_;
-  m.flush();
   m.clips.clear();
-  qwScissor(0, 0, 0, 0, 0);
   m.hasFrame = true;
   const std::uint64_t h = m.hash.value();
   m.stillFrames = h == m.lastHash ? m.stillFrames + 1 : 0;
   m.lastHash = h;
+  // A picture decoded since, or a resized canvas, changes the screen under the same draws.
+  if (qwTakeRepaint() || m.shownHash != h) {
+    m.replay();
+    m.shownHash = h;
+  }
 }
 
 CaptureResult WebBackend::capture(const std::filesystem::path& png) {
   Impl& m = *impl_;
   if (!m.hasFrame) return CaptureResult::Failed;
+  // The canvas keeps a frame only until the browser shows it: draw it again to read it.
+  if (!m.drawnThisFrame) m.replay();
   if (!qwCapture(png.string().c_str())) {
     m.say("cannot save \"" + png.string() + "\"");
     return CaptureResult::Failed;

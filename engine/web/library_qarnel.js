@@ -20,6 +20,7 @@ var LibraryQarnel = {
     keys: [],
     pageEvents: [],
     loop: null,
+    repaint: false,
     firstFrame: false,
     noticeShown: {},
     audio: {ctx: null, buffers: {}, wanted: [], music: null, musicGain: null,
@@ -40,6 +41,7 @@ var LibraryQarnel = {
       if (c.width !== w || c.height !== h) {
         c.width = w;
         c.height = h;
+        QW.repaint = true;
         QW.wake();
       }
     },
@@ -385,6 +387,13 @@ var LibraryQarnel = {
     gl.clear(gl.COLOR_BUFFER_BIT);
   },
 
+  qwTakeRepaint__deps: ['$QW'],
+  qwTakeRepaint: function() {
+    var r = QW.repaint;
+    QW.repaint = false;
+    return r ? 1 : 0;
+  },
+
   qwDrawTriangles__deps: ['$QW'],
   qwDrawTriangles: function(texture, vertices, count) {
     var gl = QW.gl;
@@ -424,6 +433,7 @@ var LibraryQarnel = {
         if (QW.textures[id] !== entry) return;  // released meanwhile
         QW.upload(entry.tex, bitmap);
         bitmap.close();
+        QW.repaint = true;
         QW.wake();
       }, function() {
         if (QW.textures[id] !== entry) return;
@@ -432,6 +442,7 @@ var LibraryQarnel = {
         gl.bindTexture(gl.TEXTURE_2D, entry.tex);
         gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 64, 64, 0, gl.RGBA, gl.UNSIGNED_BYTE,
                       QW.checker());
+        QW.repaint = true;
         QW.wake();
       });
     return 1;
