@@ -200,6 +200,7 @@ var LibraryQarnel = {
     },
 
     notice: function(text) {
+      window['qarnelNotices'] = (window['qarnelNotices'] || 0) + 1;
       var el = document.getElementById('qarnel-notice');
       if (!el) {
         console.warn('qarnel: ' + text);

@@ -65,6 +65,71 @@ test('a touch swipe wins level 1 of a fresh profile, and a reload keeps the prog
   await context.close();
 });
 
+test('the up arrow key plays the same swipe as a finger and wins level 1', async () => {
+  const {context, page, errors} = await openPhone();
+  await page.goto(env.url);
+  await waitForGame(page);
+  await waitForBoard(page);
+  await page.keyboard.press('ArrowUp');
+  await assertWon(page);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a swipe that leaves no card equal to the goal does not win', async () => {
+  const {context, page} = await openPhone();
+  await page.goto(env.url);
+  await waitForGame(page);
+  await waitForBoard(page);
+  await swipe(page, 'down');  // 1 - 1 leaves a 0
+  await page.waitForTimeout(2500);
+  assert.equal(await probe(page, 'showwin'), 0);
+  await context.close();
+});
+
+test('a hidden page sends the game to the background, and it plays on when shown', async () => {
+  const {context, page, errors} = await openPhone();
+  await page.goto(env.url);
+  await waitForGame(page);
+  await waitForBoard(page);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible',
+                                                        configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  // The game saves that it was stopped in the background ("STOPPEDGAME").
+  assert.equal(await probe(page, 'int:STOPPEDGAME'), 5201314);
+  await setHidden(false);
+  await swipe(page, 'up');
+  await assertWon(page);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('storage that refuses writes is reported once on the page and the game goes on', async () => {
+  const {context, page, errors} = await openPhone();
+  await context.addInitScript(() => {
+    Storage.prototype.setItem = function() {
+      throw new DOMException('full', 'QuotaExceededError');
+    };
+  });
+  await page.goto(env.url);
+  await waitForGame(page);
+  await waitForBoard(page);
+  await swipe(page, 'up');
+  await assertWon(page);
+  const notice = page.locator('#qarnel-notice');
+  assert.equal(await notice.isVisible(), true);
+  assert.match(await notice.textContent(), /cannot be saved/);
+  // Once: every later refused write leaves the notice as it was.
+  const shown = await page.evaluate(() => window.qarnelNotices);
+  assert.equal(shown, 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('after the first visit the game loads and plays offline', async () => {
   const {context, page, errors} = await openPhone();
   await page.goto(env.url);
