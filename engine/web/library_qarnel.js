@@ -247,7 +247,10 @@ var LibraryQarnel = {
         queue(e, 0);
       });
       c.addEventListener('pointermove', function(e) { queue(e, 1); });
-      c.addEventListener('pointerup', function(e) { queue(e, 2); });
+      c.addEventListener('pointerup', function(e) {
+        QW.unlockAudio();  // some browsers allow sound only from the finger's lifting
+        queue(e, 2);
+      });
       c.addEventListener('pointercancel', function(e) { queue(e, 3); });
       c.addEventListener('contextmenu', function(e) { e.preventDefault(); });
       var keyCodes = {ArrowUp: 1, KeyW: 1, ArrowDown: 2, KeyS: 2, ArrowLeft: 3, KeyA: 3,
@@ -266,7 +269,14 @@ var LibraryQarnel = {
           QW.pageEvents.push(1);
           if (a.ctx && a.ctx.state === 'running') a.ctx.suspend();
           // No animation frame comes while hidden: the game hears it now, saves and rests.
-          if (QW.loop && !QW.loop.raf) QW.tick();
+          var loop = QW.loop;
+          if (loop) {
+            if (loop.raf) cancelAnimationFrame(loop.raf);
+            if (loop.timer) clearTimeout(loop.timer);
+            loop.raf = 0;
+            loop.timer = 0;
+            QW.tick();
+          }
         } else {
           QW.pageEvents.push(2);
           if (a.ctx && a.ctx.state === 'suspended') a.ctx.resume();
@@ -655,10 +665,10 @@ var LibraryQarnel = {
     QW.notice(UTF8ToString(textPtr));
   },
 
-  // Analytics stay in the console and in localStorage ("qarnel.analytics", the latest 500).
+  // Analytics stay in localStorage ("qarnel.analytics", the latest 500); the host has printed
+  // each line to the console already.
   qwAnalytics: function(linePtr) {
     var line = UTF8ToString(linePtr);
-    console.info('qarnel analytics ' + line);
     try {
       var kept = window.localStorage.getItem('qarnel.analytics');
       var lines = kept ? kept.split('\n') : [];
