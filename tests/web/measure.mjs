@@ -1,7 +1,8 @@
 // Prints the browser version's figures: the download (raw and gzip), the time from navigation
 // to the first frame in headless chromium (first visit and a visit served by the service
 // worker), and the main thread's time per frame during a swipe's animation and at rest.
-//   node tests/web/measure.mjs       (after scripts/web --no-serve)
+//   node tests/web/measure.mjs         (after scripts/web --no-serve): a 390 x 844 phone at
+//   DPR=1 node tests/web/measure.mjs   pixel ratio 3, or at the ratio DPR names
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
