@@ -23,8 +23,8 @@ var LibraryQarnel = {
     repaint: false,
     firstFrame: false,
     noticeShown: {},
-    audio: {ctx: null, buffers: {}, wanted: [], music: null, musicGain: null,
-            musicVolume: 1, want: null},
+    audio: {ctx: null, decoder: null, buffers: {}, music: null, musicGain: null,
+            musicVolume: 1, want: null, played: [], late: {}},
 
     canvas: function() { return Module['canvas']; },
 
@@ -94,21 +94,22 @@ var LibraryQarnel = {
         a.musicGain = a.ctx.createGain();
         a.musicGain.gain.value = a.musicVolume;
         a.musicGain.connect(a.ctx.destination);
-        var wanted = a.wanted;
-        a.wanted = [];
-        wanted.forEach(QW.decode);
       }
       if (a.ctx.state === 'suspended' && !document.hidden) a.ctx.resume();
       QW.startWantedMusic();
     },
 
+    // Sounds are decoded as soon as they are preloaded, before the first touch allows them to
+    // play: an offline context decodes without asking, and its buffers play in any context.
     decode: function(path) {
       var a = QW.audio;
-      if (!a.ctx) {
-        if (a.wanted.indexOf(path) < 0) a.wanted.push(path);
-        return;
-      }
       if (a.buffers[path]) return;
+      var decoder = a.ctx || a.decoder;
+      if (!decoder) {
+        var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+        if (!Offline) return;
+        decoder = a.decoder = new Offline(1, 1, 44100);
+      }
       var bytes;
       try {
         bytes = FS.readFile(path);
@@ -119,13 +120,30 @@ var LibraryQarnel = {
       }
       a.buffers[path] = 'loading';
       var copy = bytes.slice().buffer;
-      a.ctx.decodeAudioData(copy, function(buffer) {
+      decoder.decodeAudioData(copy, function(buffer) {
         a.buffers[path] = buffer;
         if (a.want && a.want.path === path) QW.startWantedMusic();
+        // An effect asked for while it was decoding still plays if it is not stale.
+        var late = a.late[path];
+        delete a.late[path];
+        if (late && a.ctx && performance.now() - late.at < 250) QW.playEffect(path, late.volume);
       }, function() {
         a.buffers[path] = 'missing';
         console.warn('qarnel: cannot decode sound ' + path);
       });
+    },
+
+    playEffect: function(path, volume) {
+      var a = QW.audio, buffer = a.buffers[path];
+      if (!buffer || typeof buffer === 'string') return;
+      var node = a.ctx.createBufferSource();
+      node.buffer = buffer;
+      var gain = a.ctx.createGain();
+      gain.gain.value = volume;
+      node.connect(gain);
+      gain.connect(a.ctx.destination);
+      node.start();
+      a.played.push(path.split('/').pop());
     },
 
     startWantedMusic: function() {
@@ -150,6 +168,7 @@ var LibraryQarnel = {
       };
       node.start();
       a.music = node;
+      a.played.push(want.path.split('/').pop());
     },
 
     stopMusicNode: function() {
@@ -291,6 +310,11 @@ var LibraryQarnel = {
   qwPrepare: function(folderPtr) {
     var folder = UTF8ToString(folderPtr);
     window['qarnelStats'] = {'frames': 0, 'busyMs': 0, 'recent': []};
+    // What the page's sound does, for the browser tests.
+    window['qarnelAudio'] = function() {
+      var a = QW.audio;
+      return {'context': a.ctx ? a.ctx.state : 'none', 'played': a.played.slice()};
+    };
     var loads = [];
     var names = [];
     try { names = FS.readdir(folder); } catch (e) {}
@@ -561,24 +585,15 @@ var LibraryQarnel = {
   qwAudioPlayEffect__deps: ['$QW'],
   qwAudioPlayEffect: function(pathPtr, volume) {
     var a = QW.audio, path = UTF8ToString(pathPtr);
-    (window['qarnelSounds'] = window['qarnelSounds'] || []).push(path.split('/').pop());
-    if (!a.ctx || a.ctx.state !== 'running') {
-      QW.decode(path);
-      return;
-    }
+    QW.decode(path);
+    // Before the first touch the page may not sound; a context still resuming plays it late.
+    if (!a.ctx || document.hidden) return;
     var buffer = a.buffers[path];
-    if (!buffer) {
-      QW.decode(path);
+    if (buffer === 'loading') {
+      a.late[path] = {at: performance.now(), volume: volume};
       return;
     }
-    if (typeof buffer === 'string') return;
-    var node = a.ctx.createBufferSource();
-    node.buffer = buffer;
-    var gain = a.ctx.createGain();
-    gain.gain.value = volume;
-    node.connect(gain);
-    gain.connect(a.ctx.destination);
-    node.start();
+    QW.playEffect(path, volume);
   },
 
   qwAudioPlayMusic__deps: ['$QW'],

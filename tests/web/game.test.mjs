@@ -76,6 +76,21 @@ test('the up arrow key plays the same swipe as a finger and wins level 1', async
   await context.close();
 });
 
+test('sound starts with the first touch: before it nothing sounds, then the swipe is heard', async () => {
+  const {context, page, errors} = await openPhone();
+  await page.goto(env.url);
+  await waitForGame(page);
+  await waitForBoard(page);
+  assert.deepEqual(await page.evaluate(() => qarnelAudio()), {context: 'none', played: []});
+  await swipe(page, 'up');
+  const audio = await until(() => page.evaluate(() => qarnelAudio()),
+    (a) => a.context === 'running' && a.played.length > 0);
+  assert.equal(audio.context, 'running');
+  assert.ok(audio.played.length > 0, 'the swipe played no sound');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a swipe that leaves no card equal to the goal does not win', async () => {
   const {context, page} = await openPhone();
   await page.goto(env.url);
