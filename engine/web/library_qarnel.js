@@ -272,6 +272,10 @@ var LibraryQarnel = {
       });
       c.addEventListener('pointercancel', function(e) { queue(e, 3); });
       c.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+      // A phone may take the GPU away from a page in the background: every texture is gone
+      // then, so the page starts again once it is given back (the progress is saved).
+      c.addEventListener('webglcontextlost', function(e) { e.preventDefault(); });
+      c.addEventListener('webglcontextrestored', function() { window.location.reload(); });
       var keyCodes = {ArrowUp: 1, KeyW: 1, ArrowDown: 2, KeyS: 2, ArrowLeft: 3, KeyA: 3,
                       ArrowRight: 4, KeyD: 4};
       window.addEventListener('keydown', function(e) {
