@@ -437,6 +437,7 @@ var LibraryQarnel = {
   qwDrawTriangles: function(texture, vertices, count) {
     var gl = QW.gl;
     var entry = texture ? QW.textures[texture] : null;
+    if (texture && !entry) return;  // released since it was drawn: nothing, not a white square
     gl.bindTexture(gl.TEXTURE_2D, entry ? entry.tex : QW.white);
     gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + count * 8),
                   gl.STREAM_DRAW);
