@@ -4,6 +4,10 @@
 #include <optional>
 #include <random>
 
+#if defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#endif
+
 namespace {
 
 std::optional<std::mt19937>& seeded() {
@@ -11,11 +15,22 @@ std::optional<std::mt19937>& seeded() {
   return generator;
 }
 
+std::uint32_t systemRandom() {
+#if defined(__EMSCRIPTEN__)
+  // The browser build's C library has no arc4random; getentropy is crypto.getRandomValues.
+  std::uint32_t value = 0;
+  getentropy(&value, sizeof value);
+  return value;
+#else
+  return ::arc4random();
+#endif
+}
+
 }  // namespace
 
 std::uint32_t randomUint32() {
   if (auto& g = seeded()) return static_cast<std::uint32_t>((*g)());
-  return ::arc4random();
+  return systemRandom();
 }
 
 void seedRandom(std::uint32_t seed) { seeded().emplace(seed); }

@@ -1,8 +1,7 @@
 #pragma once
 // The platform behind the engine: drawing, text, audio, time, input and file locations.
 // Everything that touches an operating-system or browser API lives behind this interface;
-// the headless backend (tests) and the SDL2 backend (desktop) implement it, a browser backend
-// will follow.
+// the headless backend (tests), the SDL2 backend (desktop) and the browser backend implement it.
 
 #include <cstdint>
 #include <filesystem>

@@ -177,7 +177,7 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
   // for ever, within one frame: it counts as 0 (every frame).
   const double asked = static_cast<double>(interval);
   t->interval = asked >= kTimeEpsilon ? asked : 0;
-  t->delay = std::max(0.0f, delay);
+  t->delay = static_cast<double>(std::max(0.0f, delay));
   t->repeat = repeat;
   t->elapsed = 0;
   t->calls = 0;

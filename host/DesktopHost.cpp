@@ -125,7 +125,8 @@ std::optional<HostValue> DesktopHost::dispatch(std::string_view name,
          << ")\n";
   } else if (name == M::kCallShareText.name) {
     const int lang = number(args, 0);
-    share(shareTextRecord(utcTimestamp(unixNow()), lang, shareText(lang)));
+    const std::string shared = shareText(lang);
+    share(shareTextRecord(utcTimestamp(unixNow()), lang, shared), shared);
   } else if (name == M::kCallShare.name) {
     const std::string& image = text(args, 0);
     const int counter = number(args, 1), lang = number(args, 2);
@@ -133,8 +134,8 @@ std::optional<HostValue> DesktopHost::dispatch(std::string_view name,
     if (!std::filesystem::is_regular_file(image, ec)) {
       out_ << "host: callShare: the image " << quotedText(image) << " does not exist\n";
     }
-    share(shareImageRecord(utcTimestamp(unixNow()), lang, counter,
-                           timeModeShareText(counter, lang), image));
+    const std::string shared = timeModeShareText(counter, lang);
+    share(shareImageRecord(utcTimestamp(unixNow()), lang, counter, shared, image), shared, image);
   }
   return HostValue{std::monostate{}};
 }
@@ -193,6 +194,10 @@ void DesktopHost::showreward() {
 void DesktopHost::logEvent(const std::string& event, const EventParams& params) {
   const std::string line = analyticsLine(utcTimestamp(unixNow()), event, params);
   out_ << "host: analytics " << line << '\n';
+  recordEvent(line);
+}
+
+void DesktopHost::recordEvent(const std::string& line) {
   const auto folder = dataFolder();
   if (folder.empty() || !appendLine(folder / kAnalyticsFile, line)) {
     out_ << "host: analytics: could not write to "
@@ -200,9 +205,15 @@ void DesktopHost::logEvent(const std::string& event, const EventParams& params) 
   }
 }
 
-void DesktopHost::share(const std::string& json) {
-  const auto folder = dataFolder();
+void DesktopHost::share(const std::string& json, const std::string& shared,
+                        const std::string& image) {
   out_ << "host: share " << json << '\n';
+  deliverShare(json, shared, image);
+}
+
+void DesktopHost::deliverShare(const std::string& json, const std::string&,
+                               const std::string&) {
+  const auto folder = dataFolder();
   std::string contents = json;
   contents.push_back('\n');
   if (folder.empty() || !replaceFile(folder / kShareFile, contents)) {

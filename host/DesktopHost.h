@@ -52,6 +52,13 @@ class DesktopHost : public Activity {
   // The folder analytics and shares go to (empty when there is none yet).
   std::filesystem::path dataFolder() const;
 
+ protected:
+  // Where an analytics line and a share end up, once printed: the desktop writes them to the
+  // data folder; the browser's host keeps them in the page.
+  virtual void recordEvent(const std::string& line);
+  virtual void deliverShare(const std::string& json, const std::string& shared,
+                            const std::string& image);
+
  private:
   std::optional<HostValue> dispatch(std::string_view name, const std::vector<HostArg>& args);
   std::optional<HostValue> dispatchAd(std::string_view name);
@@ -60,7 +67,7 @@ class DesktopHost : public Activity {
   void showchaye();
   void showreward();
   void logEvent(const std::string& event, const EventParams& params);
-  void share(const std::string& json);
+  void share(const std::string& json, const std::string& shared, const std::string& image = {});
 
   DesktopHostOptions options_;
   std::ostream& out_;

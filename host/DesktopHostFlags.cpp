@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "host/LocaleLanguage.h"
 
@@ -19,9 +21,19 @@ bool parseInt(std::string_view text, int& out) {
 }
 
 bool parseSeconds(std::string_view text, double& out) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const char* end = text.data() + text.size();
   const auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end && std::isfinite(out);
+#else
+  // The browser build's C++ library parses no floating point with from_chars. strtod takes
+  // more than from_chars does (spaces, '+', hex): those are refused first.
+  const std::string copy(text);
+  if (copy.empty() || copy.find_first_not_of("0123456789.-eE") != std::string::npos) return false;
+  char* end = nullptr;
+  out = std::strtod(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && std::isfinite(out);
+#endif
 }
 
 std::string bad(std::string_view name, std::string_view value, std::string_view wanted) {

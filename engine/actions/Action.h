@@ -99,7 +99,8 @@ class IntervalAction : public Action {
   virtual void update(float progress) = 0;
 
  protected:
-  explicit IntervalAction(float duration) : duration_(duration > 0 ? duration : 0) {}
+  explicit IntervalAction(float duration)
+      : duration_(duration > 0 ? static_cast<double>(duration) : 0.0) {}
 
  private:
   double duration_;

@@ -219,7 +219,7 @@ void ActionManager::update(float dt) {
       if (t.paused) break;  // a call-back may pause its own target
       if (t.actions[j].removed || t.actions[j].startedIn == now) continue;
       Action* action = t.actions[j].action.get();
-      action->advance(dt);
+      action->advance(static_cast<double>(dt));
       // Done, or stopped by hand with action->stop(): either way it leaves the manager.
       if (!t.actions[j].removed && (action->isDone() || action->getTarget() == nullptr)) {
         m.remove(t, j);

@@ -25,7 +25,7 @@ void EaseRateAction::startWithTarget(Node* target) {
 double EaseRateAction::advance(double dt) {
   if (isDone() || target_ == nullptr) return dt;
   const unsigned run = epoch();
-  const double duration = inner_->getDuration();
+  const double duration = static_cast<double>(inner_->getDuration());
   if (!std::isfinite(duration) || duration <= 0) {
     // Nothing to bend: pass the time straight through.
     const double rest = inner_->advance(dt);

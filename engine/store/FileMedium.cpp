@@ -97,6 +97,19 @@ std::optional<std::string> regularFileOfSize(const std::filesystem::path& file, 
   return bytes;
 }
 
+// A rename that never replaces a file already there. The browser build's C library has no
+// renameat2 (and keeps no settings files): it answers EINVAL, which falls back to a hard link.
+int renameNoReplace(const char* from, const char* to) {
+#if defined(__EMSCRIPTEN__)
+  (void)from;
+  (void)to;
+  errno = EINVAL;
+  return -1;
+#else
+  return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#endif
+}
+
 }  // namespace
 
 FileMedium::FileMedium(std::filesystem::path file) : path_(std::move(file)) {}
@@ -264,7 +277,7 @@ std::optional<std::string> FileMedium::moveAside() {
   const std::string base = path_.string() + ".damaged-" + utcStamp();
   for (int attempt = 1; attempt < 100; ++attempt) {
     const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+    if (renameNoReplace(path_.c_str(), name.c_str()) == 0) {
       syncFolder();
       return name;
     }

@@ -1,6 +1,6 @@
 #include "engine/store/SettingsFormat.h"
 
-#include <zlib.h>
+#include "engine/store/Checksum.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,18 +20,6 @@ constexpr char kBool = 'B';
 constexpr char kInt = 'I';
 constexpr char kString = 'S';
 constexpr char kEnd = 'E';
-
-// CRC-32 as zlib computes it (the PNG polynomial), fed in pieces its length type can hold.
-std::uint32_t checksum(std::string_view bytes) {
-  constexpr std::size_t kPiece = std::size_t{1} << 30;
-  uLong crc = ::crc32(0L, Z_NULL, 0);
-  while (!bytes.empty()) {
-    const std::size_t n = std::min(bytes.size(), kPiece);
-    crc = ::crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(n));
-    bytes.remove_prefix(n);
-  }
-  return static_cast<std::uint32_t>(crc);
-}
 
 void putU32(std::string& out, std::uint32_t v) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFFu));
@@ -56,7 +44,7 @@ void putRecord(std::string& out, std::string_view payload) {
   out.push_back(kMarker1);
   putU32(out, static_cast<std::uint32_t>(payload.size()));
   out.append(payload);
-  putU32(out, checksum(std::string_view(out).substr(lengthAt)));
+  putU32(out, settingsChecksum(std::string_view(out).substr(lengthAt)));
 }
 
 std::string entryPayload(const std::string& key, const SettingValue& value) {
@@ -155,7 +143,7 @@ class RecordReader {
     const bool isShort = checked.size() <= kShortRecord;
     if (!isShort && checked.size() > failedBudget_) return std::nullopt;
     checkedBytes_ += checked.size();
-    if (checksum(checked) != getU32(bytes_, at + 6 + length)) {
+    if (settingsChecksum(checked) != getU32(bytes_, at + 6 + length)) {
       if (!isShort) failedBudget_ -= checked.size();
       return std::nullopt;
     }

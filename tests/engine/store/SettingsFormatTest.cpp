@@ -2,6 +2,7 @@
 // damaged.
 #include <gtest/gtest.h>
 
+#include "engine/store/Checksum.h"
 #include "engine/store/SettingsFormat.h"
 
 namespace qe {
@@ -56,6 +57,18 @@ TEST(SettingsFormat, BytesAfterTheEndRecordMarkTheFileDamaged) {
 
 // Written by an earlier build (with the checksum code it carried then): the same entries must
 // still read back, and be written byte for byte the same, or every player's file is lost.
+// The browser build sums records without zlib: both must agree, or a file moved between them
+// would read as damaged.
+TEST(SettingsFormat, ThePortableChecksumAgreesWithZlibs) {
+  std::string every;
+  for (int b = 0; b < 256; ++b) every.push_back(static_cast<char>(b));
+  for (const std::string& bytes : {std::string(), std::string("123456789"), every,
+                                   std::string(100000, '\xEC')}) {
+    EXPECT_EQ(portableChecksum(bytes), settingsChecksum(bytes)) << bytes.size();
+  }
+  EXPECT_EQ(settingsChecksum("123456789"), 0xCBF43926u);  // the standard check value
+}
+
 TEST(SettingsFormat, AFileWrittenByAnEarlierBuildStillLoadsAndIsWrittenTheSame) {
   static const char kEarlier[] =
       "\x51\x53\x45\x54\x01\x00\x00\x00\xec\x5a\x10\x00\x00\x00\x53\x04"

@@ -1,0 +1,42 @@
+# The browser version's asset folder: the game's flat asset folder with the pictures larger
+# than a phone's screen (the 2160 x 3840 backgrounds) halved, which takes half a megabyte off
+# the download and three quarters off their video memory. The game still sees them at their
+# full size: "image-sizes.txt" lists each halved picture's original size for the backend.
+# cmake -DIN=<asset folder> -DOUT=<web asset folder> -DCONVERT=<ImageMagick convert> -P WebAssets.cmake
+set(_max_w 1080)
+set(_max_h 1920)
+file(MAKE_DIRECTORY ${OUT})
+file(GLOB _files LIST_DIRECTORIES false RELATIVE ${IN} ${IN}/*)
+set(_sizes "")
+foreach(_f IN LISTS _files)
+  set(_src ${IN}/${_f})
+  set(_dst ${OUT}/${_f})
+  set(_halve FALSE)
+  if(_f MATCHES "\\.png$" AND CONVERT)
+    # The PNG header's width and height, big-endian, at bytes 16 to 23.
+    file(READ ${_src} _ihdr OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING ${_ihdr} 0 8 _wx)
+    string(SUBSTRING ${_ihdr} 8 8 _hx)
+    math(EXPR _w "0x${_wx}")
+    math(EXPR _h "0x${_hx}")
+    if(_w GREATER _max_w OR _h GREATER _max_h)
+      set(_halve TRUE)
+      string(APPEND _sizes "${_f} ${_w} ${_h}\n")
+    endif()
+  endif()
+  if(EXISTS ${_dst} AND NOT ${_src} IS_NEWER_THAN ${_dst})
+    continue()
+  endif()
+  if(_halve)
+    execute_process(COMMAND ${CONVERT} ${_src} -resize 50% -define png:compression-level=9 ${_dst}
+                    RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0)
+      message(FATAL_ERROR "cannot halve ${_src}")
+    endif()
+  else()
+    file(COPY_FILE ${_src} ${_dst})
+  endif()
+endforeach()
+file(WRITE ${OUT}/image-sizes.txt.new "${_sizes}")
+file(COPY_FILE ${OUT}/image-sizes.txt.new ${OUT}/image-sizes.txt ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}/image-sizes.txt.new)
