@@ -29,5 +29,9 @@ inline constexpr int kHintStart = 7308;        // the bought hint's rebuild, 1.2
 inline constexpr int kPanelSlide = 7309;       // a hint or store panel part sliding in or out
 inline constexpr int kLevelOneHints = 7310;    // level 1's first-time hints, 3 s after it starts
 inline constexpr int kButtonWake = 7311;       // the in-level buttons enabled again after a start
+inline constexpr int kTipsSlide = 7401;        // the tips panel's sheet sliding, its background fading
+inline constexpr int kGuideFrames = 7402;      // a first-time guide's frames blinking, then their end
+inline constexpr int kRoulette = 7403;         // the level-coin roulette's frames
+inline constexpr int kCollectSlide = 7404;     // the collect offer's parts sliding in or out
 
 }  // namespace tags
