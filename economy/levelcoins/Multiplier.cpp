@@ -31,9 +31,9 @@ Draw draw(int level, const History& history, const std::function<std::uint32_t()
   }
   if (n <= 3 && random() % 10u > 5) n += 4;
   if (history.levelPaid && n > 6 && random() % 10u > 5) n -= 4;
-  // The wheel always moves on its last step (and never shows 0).
+  // The wheel always moves on its last step; it never shows 0, and a boost stays 8 to 10.
   const int ninth = kMultiplierCode.decode(d.table[kEntries - 2]);
-  if (n == ninth) n = n > 1 ? n - 1 : n + 1;
+  if (n == ninth) n = n == 1 || (d.earlyBoost && n == 8) ? n + 1 : n - 1;
   if (const int fixed = milestoneMultiplier(level); fixed != 0 && !history.milestoneUsed) {
     n = fixed;
     d.milestone = true;

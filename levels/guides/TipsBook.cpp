@@ -80,6 +80,7 @@ bool TipsBook::init() {
 void TipsBook::open(int page, int lang) {
   open_ = true;
   setVisible(true);
+  menu_->setEnabled(true);
   background_->stopAllActionsByTag(kSlideTag);
   background_->setVisible(true);
   background_->setOpacity(0);
@@ -126,6 +127,7 @@ void TipsBook::nudge(bool next) {
 
 void TipsBook::close(std::function<void()> done) {
   open_ = false;
+  menu_->setEnabled(false);  // a tap where a button slides away reaches what lies below
   background_->stopAllActionsByTag(kSlideTag);
   auto fade = qe::FadeOut::create(0.3f);
   fade->setTag(kSlideTag);
