@@ -76,6 +76,7 @@ void buildCollect(MainScene& scene) {
   o.collectButton = qe::MenuItemImage::create("collectbt.png", "", [&scene](qe::MenuItem*) { scene.callcollect(); });
   o.skip = qe::MenuItemLabel::create(qe::Label::createWithTTF("SKIP", "jp.ttf", 60),
                                      [&scene](qe::MenuItem*) { scene.callskipcollect(1); });
+  o.skip->setDisabledColor(kTextTint);  // until it wakes, the skip reads like the other texts
   o.collectMenu = qe::Menu::create({o.collectButton, o.skip});
   o.collectMenu->setPosition(0, 0);
   scene.addChild(o.collectMenu, kCollectZ + 1);

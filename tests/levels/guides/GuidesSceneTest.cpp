@@ -124,6 +124,10 @@ TEST(TipsBook, FromTheMenuItOpensAtItsCoverAndItsPagesWrapAround) {
   EXPECT_FALSE(tips.book()->picture()->isVisible());
   s.runner.advance(0.7);
   EXPECT_FLOAT_EQ(tips.book()->sheet()->getPositionX(), 0);  // slid in by 1240
+  // The cover carries the language button and the credits in the current language.
+  ASSERT_NE(s.scene->language.languageButton, nullptr);
+  EXPECT_EQ(s.scene->language.languageButton->getTextureName(), "lang1.png");
+  EXPECT_EQ(s.scene->language.creditsLabel->getParent(), tips.book()->cover());
 
   // Back from the cover is page 17, on from 17 the cover, on from the cover page 1.
   struct Turn {
