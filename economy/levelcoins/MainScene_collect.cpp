@@ -19,7 +19,7 @@
 #include "shell/ads/AdKind.h"
 #include "shell/host/HostBridge.h"
 #include "shell/settings/SavedKeys.h"
-#include "shell/text/Language.h"
+#include "shell/text/UiTexts.h"
 
 namespace {
 
@@ -33,29 +33,6 @@ constexpr float kSkipAfter = 2.5f;
 constexpr qe::Color4B kTextColor{62, 68, 84, 255};
 constexpr qe::Color3B kTextTint{62, 68, 84};
 constexpr qe::Color3B kGrey{150, 150, 150};
-
-struct CollectTexts {
-  const char* question;
-  const char* font;
-  float questionSize;
-  const char* button;
-  float buttonSize;
-  const char* skip;
-  float skipSize;
-};
-
-CollectTexts textsOf(int lang) {
-  switch (lang) {
-    case texts::kJapanese:
-      return {"３つのスターを全て\n集めませんか?", "jp.ttf", 60, "集める", 90, "スキップ", 50};
-    case texts::kSimplifiedChinese:
-      return {"要集齐三颗星吗?", "cn.ttf", 70, "收 集", 90, "跳 过", 60};
-    case texts::kTraditionalChinese:
-      return {"要集齐三颗星吗?", "cntw.ttf", 70, "收 集", 90, "跳 过", 60};
-    default:
-      return {"Collect All 3 Stars?", "jp.ttf", 70, "COLLECT", 80, "SKIP", 60};
-  }
-}
 
 // The places of the panel, the question, the button and the skip text on the open offer.
 struct Places {
@@ -89,19 +66,23 @@ void buildCollect(MainScene& scene) {
 // Sets the texts in the current language and puts every part at its waiting place.
 void dressCollect(MainScene& scene) {
   LevelCoinState& o = scene.levelCoins;
-  const CollectTexts t = textsOf(scene.language.index);
+  const int lang = scene.language.index;
+  const texts::Label question = texts::uiText(lang, texts::UiText::CollectQuestion);
+  const texts::Label video = texts::uiText(lang, texts::UiText::CollectVideo);
+  const texts::Label skip = texts::uiText(lang, texts::UiText::Skip);
   const Places at = placesOf(scene);
   if (o.collectQuestion) o.collectQuestion->removeFromParent();
-  o.collectQuestion = qe::Label::createWithTTF(t.question, t.font, t.questionSize, {}, qe::HAlign::Center);
+  o.collectQuestion = qe::Label::createWithTTF(question.text, question.font, static_cast<float>(question.size), {},
+                                               qe::HAlign::Center);
   o.collectQuestion->setTextColor(kTextColor);
   scene.addChild(o.collectQuestion, kCollectZ + 1);
   if (o.collectButtonText) o.collectButtonText->removeFromParent();
-  o.collectButtonText = qe::Label::createWithTTF(t.button, t.font, t.buttonSize);
+  o.collectButtonText = qe::Label::createWithTTF(video.text, video.font, static_cast<float>(video.size));
   o.collectButtonText->setTextColor({255, 255, 255, 255});
   const qe::Size buttonSize = o.collectButton->getContentSize();
   o.collectButtonText->setPosition(buttonSize.width / 2, buttonSize.height / 2);
   o.collectButton->addChild(o.collectButtonText, 1);
-  qe::Ptr<qe::Label> skipText = qe::Label::createWithTTF(t.skip, t.font, t.skipSize);
+  qe::Ptr<qe::Label> skipText = qe::Label::createWithTTF(skip.text, skip.font, static_cast<float>(skip.size));
   skipText->setTextColor({255, 255, 255, 255});
   o.skip->setLabel(skipText);
 
