@@ -25,7 +25,7 @@ namespace {
 
 using flowsupport::after;
 
-constexpr int kCollectZ = 15;
+constexpr int kCollectZ = 12;  // over the win panel and the level-coin offer, under a tip
 constexpr int kRewardZ = 10;
 constexpr float kAway = 1240;
 constexpr float kSlideInAt = 2.8f;
