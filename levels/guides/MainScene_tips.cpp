@@ -44,6 +44,7 @@ void MainScene::calltip(int k) {
 }
 
 void MainScene::callstar() {
+  if (guides::book(*this).isOpen()) return;  // its icon is under the open book
   flow.overlay = true;
   soundgate::playEffect("pop.mp3");
   // (The main menu's bar, which opens the book, is disabled here once it exists.)
