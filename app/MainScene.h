@@ -11,10 +11,12 @@
 #include "board/BoardState.h"
 #include "board/StartupTouchState.h"
 #include "economy/EconomyState.h"
+#include "economy/levelcoins/LevelCoinState.h"
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
 #include "levels/LevelFlowState.h"
 #include "levels/select/LevelSelectState.h"
+#include "levels/guides/GuideState.h"
 #include "shell/hud/ScreenNodes.h"
 #include "shell/LanguageState.h"
 #include "shell/MusicState.h"
@@ -154,9 +156,17 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // Builds the level grid once (the loading step).
   void buildLevelSelect();
 
-  // --- Guides and tips (levels/guides/), not built yet ---
+  // --- Guides and tips (levels/guides/) ---
   void checktip();      // opens the tip page of a card kind met for the first time
-  void calltip(int k);  // opens the tips panel at page k, holding the touch input until closed
+  void calltip(int k);  // opens the tips panel at page k, holding the swipes until it closes
+  void callstar();      // the main menu's stars-and-tips icon: the tips book at its cover
+  void callnexttip();   // turns to the next page (after page 17 the cover)
+  void calllasttip();   // turns to the previous page (before the cover page 17)
+  void callclosetip();  // closes the panel; the first tip of level 1 hands over to its guide
+  void yindao(int g);   // first-time guide g (1, 2): frames, then the arrow; guided play
+  void showframe(int g);  // guide g's highlight frames, blinking for 5 s; the swipes wait
+  // Ends any guide at once: no pending guide step, no frames, no guided play (time mode).
+  void endguide();
 
   // --- Coins, hints and IQ (economy/) ---
   int gethint();             // the coin units ("HINTSS" decoded); one unit shows as 10 coins
@@ -176,9 +186,17 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void runlabel(qe::Label* label, int units, int delta);
   void callstore(int origin);  // opens the coin store (0 from the hint panel, 1 from the menu)
   void cstore();               // closes the coin store
-  // Not built yet (level coins and the collect offer): each is empty and counted in `calls`.
-  void showget();      // the level-coin button and its roulette, 1.9 s after a three-star win
-  void showcollect();  // the offer to collect the missing stars by video
+
+  // --- Level coins and collecting three stars (economy/levelcoins/) ---
+  void showget();        // the level-coin button, with its roulette when it can be taken
+  void setrandomnum();   // fills the multiplier table; its tenth entry is this win's N
+  void showrandomcoin(); // the roulette: ten frames on the offer's label, slowing down
+  void callget();        // the level-coin button: 20 x N coins (a video from the second time)
+  void showcollect();    // the offer to collect the missing stars by video
+  void callcollect();    // its video button
+  void callskipcollect(int k);  // closes the offer: 1 skipped, 2 paid
+  void paylevelcoins();  // what a finished level-coin video (or the free first offer) pays
+  void paycollect();     // what a finished collect video pays: the missing stars
 
   // --- Ads and analytics (shell/ads/) ---
   void showads(int kind);  // AdKind: 1 banner, 2 interstitial, 3 rewarded video, 4 before results
@@ -254,7 +272,6 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void calllevel(int level);
   void scheduleguides(int level);  // the first-time guided hints of levels 2 to 4
   void runguide(int level);
-  void yindao(int g);  // first-time guide g: highlight frames (tips and guides, not built yet)
 
   // --- Language (shell/language/) ---
   void chooselang();  // "SETLANG", else the device language; then loadtxt()
@@ -278,6 +295,8 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   ScreenNodes screens;
   PendingCalls calls;
   EconomyState economy;
+  GuideState guides;
+  LevelCoinState levelCoins;
   // Start-up modes' touch handlers and the language (see the sections above).
   StartupTouchState startupTouch;
   LanguageState language;

@@ -33,5 +33,9 @@ inline constexpr int kButtonWake = 7311;       // the in-level buttons enabled a
 inline constexpr int kPageTurn = 7321;         // level select: a page sliding or bouncing
 inline constexpr int kGroupSlide = 7322;       // level select: a group's grid coming or going
 inline constexpr int kStarCounterFade = 7323;  // level select: the star counter fading
+inline constexpr int kTipsSlide = 7401;        // the tips panel's sheet sliding, its background fading
+inline constexpr int kGuideFrames = 7402;      // a first-time guide's frames blinking, then their end
+inline constexpr int kRoulette = 7403;         // the level-coin roulette's frames
+inline constexpr int kCollectSlide = 7404;     // the collect offer's parts sliding in or out
 
 }  // namespace tags

@@ -23,7 +23,9 @@ struct LevelFlowState {
   bool modalMark = false;
   bool rouletteRunning = false;  // the level-coin roulette runs: the win overlay waits
   bool rewardDoubling = false;   // the level-coin offer was taken for this win
-  int levelCoinMultiplier = 0;   // the roulette's multiplier N for this win (0 before one ran)
+  // The level-coin multiplier N of the last offer (set by economy/levelcoins: the roulette's
+  // draw, or 1 for a grey offer; 0 before any offer).
+  int levelCoinMultiplier = 0;
 
   // The win panel: "win.png", its three stars, and the level-coin offer's two nodes (built
   // with the offer; empty until then). The fact label is LanguageState::factLabel.

@@ -195,10 +195,11 @@ void MainScene::callreward(int kind) {
   if (kind == 0 || kind != asked) return;
   if (level != 0 && (level != board.level || flow.screen != screenvalue::kInLevel)) return;
   switch (static_cast<RewardKind>(kind)) {
+    case RewardKind::CollectStars: paycollect(); break;
     case RewardKind::HintVideo: callhint(4); break;
+    case RewardKind::LevelCoins: paylevelcoins(); break;
     case RewardKind::StoreCoins: showaddcoin(5); break;
-    // The collect offer, the level-coin doubling, the daily bonus and the extra time pay
-    // through their own screens, which come later.
+    // The daily bonus and the extra time pay through their own screens, which come later.
     default: break;
   }
 }
@@ -261,7 +262,3 @@ void MainScene::runlabel(qe::Label* label, int units, int delta) {
   count->setTag(tags::kCoinCount);
   label->runAction(count);
 }
-
-// --- The level-coin offer and the collect offer, not built yet ---
-void MainScene::showget() { ++calls.showget; }
-void MainScene::showcollect() { ++calls.showcollect; }

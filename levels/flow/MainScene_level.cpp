@@ -7,7 +7,6 @@
 #include "app/Tags.h"
 #include "board/CardLook.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -15,6 +14,7 @@
 #include "engine/store/SettingsStore.h"
 #include "levels/ScreenValue.h"
 #include "levels/flow/FlowSupport.h"
+#include "levels/guides/GuideSupport.h"
 #include "levels/table/LevelTable.h"
 #include "shell/SoundGate.h"
 #include "shell/settings/EncipheredSettings.h"
@@ -75,7 +75,7 @@ void MainScene::level(int n) {
 
   qe::SettingsStore* s = flowsupport::store();
   if (n == 2 && settings::getEncipheredInt(s, settings::keys::kFirstYindao2) != kGuideDone) {
-    qe::Director::getInstance()->getEventDispatcher().pauseTouchInput();
+    guides::holdSwipes(*this);  // until its guide's frames have shown the move
     setlevelbuttons(false);
   }
   if (n == 1 && settings::getEncipheredInt(s, settings::keys::kFirstYindao1) != kGuideDone) {

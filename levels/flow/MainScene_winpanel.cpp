@@ -13,6 +13,8 @@
 #include "engine/store/SettingsStore.h"
 #include "levels/ScreenValue.h"
 #include "levels/flow/FlowSupport.h"
+#include "levels/guides/GuideSupport.h"
+#include "levels/guides/TipsBook.h"
 #include "shell/ads/AdKind.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
@@ -22,6 +24,7 @@ namespace {
 using flowsupport::after;
 
 constexpr int kStarBurstZ = 16;  // above the board's layers
+constexpr int kWinTipZ = 15;
 constexpr int kStars = tags::kStarBurstLast - tags::kStarBurstFirst + 1;
 constexpr int kBatch = 25;
 constexpr float kBatchGap = 0.5f;
@@ -40,6 +43,14 @@ qe::Color3B burstColour() {
   }
 }
 
+// A notice of the win panel: the tips panel drawn under the star burst, holding the swipes
+// (and with them the win overlay's tap) until it is closed.
+void showwintip(MainScene& scene, int page) {
+  scene.calltip(page);
+  if (scene.guides.book) scene.guides.book->setLocalZOrder(kWinTipZ);
+  guides::holdSwipes(scene);
+}
+
 }  // namespace
 
 void MainScene::showwin() {
@@ -48,11 +59,12 @@ void MainScene::showwin() {
   // The tip pages about fact texts and the hint coins come once each; the tips panel holds
   // the touch input until it is closed.
   if (s != nullptr && !s->getBool(settings::keys::kIsFirst16Tip)) {
-    calltip(17);
+    showwintip(*this, 17);
     s->setBool(settings::keys::kIsFirst16Tip, true);
+    s->flush();
   }
   if (board.level == 2 && settings::getEncipheredInt(s, settings::keys::kIsAddHintShowed) != 1) {
-    calltip(16);
+    showwintip(*this, 16);
     settings::setEncipheredInt(s, settings::keys::kIsAddHintShowed, 1);
   }
 
@@ -69,9 +81,10 @@ void MainScene::showwin() {
   after(*this, 0.5f, [this, level] {
     if (board.level != level || flow.screen != screenvalue::kInLevel) return;  // left meanwhile
     showads(static_cast<int>(AdKind::Interstitial));
+    if (flow.rouletteRunning) return;  // its end wakes them
     if (screens.home) screens.home->setEnabled(true);
     if (screens.regame) screens.regame->setEnabled(true);
-    if (!flow.modalMark && !flow.rouletteRunning) flow.winOverlay = true;
+    if (!flow.modalMark) flow.winOverlay = true;
   }, tags::kLevelEntrance);
 }
 

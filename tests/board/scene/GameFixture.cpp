@@ -70,6 +70,10 @@ GameTest::GameTest(qe::Size frame, std::vector<std::string> images)
   medium = memory.get();
   store = std::make_unique<qe::SettingsStore>(std::move(memory));
   runner.director().setSettingsStore(store.get());
+  // A player who has seen every tip page, so none opens over the boards laid out here (nor the
+  // notice on fact texts at the first win, which holds the swipes until it is closed).
+  for (int level = 1; level <= 141; level += 10) store->setBool(settings::keys::tipShownKey(level), true);
+  store->setBool(settings::keys::kIsFirst16Tip, true);
   runner.launch(app);
   scene = MainScene::getMain();
   runner.runFrames(1);

@@ -23,14 +23,20 @@
 
 namespace scenetest {
 
+inline void tipsSeen(qe::SettingsStore& store);
+
 class SceneRunner {
  public:
+  // Whether the player has already seen every tip page (so none opens over the board).
+  enum class Tips { Seen, Unseen };
+
   // `prepare` runs on the store before the scene is built (what a returning player has saved).
   template <class Prepare>
-  explicit SceneRunner(Prepare&& prepare) : store(std::make_unique<qe::MemoryMedium>()) {
+  explicit SceneRunner(Prepare&& prepare, Tips tips = Tips::Seen) : store(std::make_unique<qe::MemoryMedium>()) {
     host.setClock([this] { return runner.now(); });
     hostbridge::setHost(&host);
     runner.director().setSettingsStore(&store);
+    if (tips == Tips::Seen) tipsSeen(store);
     prepare(store);
     runner.runWithScene(MainScene::createScene());
     scene = MainScene::getMain();
@@ -89,6 +95,13 @@ class SceneRunner {
   qe::HeadlessRunner runner;
   MainScene* scene = nullptr;
 };
+
+// Every tip page already shown: the card kinds' pages and the win panel's two notices.
+inline void tipsSeen(qe::SettingsStore& store) {
+  for (int level = 1; level <= 141; level += 10) store.setBool(settings::keys::tipShownKey(level), true);
+  store.setBool(settings::keys::kIsFirst16Tip, true);
+  settings::setEncipheredInt(&store, settings::keys::kIsAddHintShowed, 1);
+}
 
 // Every first-time guide already seen, so no guide holds the touch input.
 inline void guidesSeen(qe::SettingsStore& store) {

@@ -29,7 +29,8 @@ inline auto player(int clear, int coins = 0) {
 class FlowRunner : public scenetest::SceneRunner {
  public:
   template <class Prepare>
-  explicit FlowRunner(Prepare&& prepare) : SceneRunner(std::forward<Prepare>(prepare)) {}
+  explicit FlowRunner(Prepare&& prepare, Tips tips = Tips::Seen)
+      : SceneRunner(std::forward<Prepare>(prepare), tips) {}
 
   // Presses level n's button on a fully shown level grid; returns when the buttons wake (2 s).
   void startFromSelect(int n) {

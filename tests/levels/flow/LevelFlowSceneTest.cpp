@@ -19,6 +19,9 @@ namespace {
 using flowtest::FlowRunner;
 using flowtest::player;
 
+// A three-star win from level 3 on arms its overlay when the level-coin roulette ends (4.2 s).
+constexpr double kAfterRoulette = 4.3;
+
 bool near(double a, double b) { return std::abs(a - b) < 0.034; }
 
 bool playedNear(const std::vector<double>& at, double t) {
@@ -89,7 +92,7 @@ TEST(LevelStart, WithSoundOffTheTrackChangesAtOnceAndNothingPlays) {
   const std::string track = s.runner.currentMusic();
   EXPECT_TRUE(track == "game1.mp3" || track == "game2.mp3" || track == "game3.mp3") << track;
   const double win = (s.runner.advance(2.05), s.win());
-  s.runner.runUntil(win + 3);
+  s.runner.runUntil(win + kAfterRoulette);
   s.tap();
   EXPECT_NE(s.runner.currentMusic(), track);  // the next level never repeats the track
   EXPECT_TRUE(s.runner.effectsSince(t0).empty());
@@ -141,16 +144,21 @@ TEST(LevelWin, TheWinTimelineOfAThreeStarWin) {
   EXPECT_TRUE(s.runner.isTextVisible(s.scene->language.factLabel->getString()));
   EXPECT_GT(burstStars(*s.scene), 0);
   EXPECT_FALSE(s.scene->flow.winOverlay);
+  // The level-coin roulette runs from 2.4 s to 4.2 s: the overlay, Home and Restart wait.
   s.runner.runUntil(win + 2.45);
+  EXPECT_FALSE(s.scene->flow.winOverlay);
+  EXPECT_FALSE(s.scene->screens.home->isEnabled());
+  EXPECT_FALSE(s.scene->screens.regame->isEnabled());
+  // The IQ plate and the coin counter catch up later.
+  EXPECT_EQ(s.scene->screens.iqLabel->getString(), std::to_string(iq));
+  s.runner.runUntil(win + 4.15);
+  EXPECT_FALSE(s.scene->flow.winOverlay);
+  EXPECT_EQ(s.scene->screens.iqLabel->getString(), std::to_string(iq + 3));
+  EXPECT_EQ(s.scene->screens.coinLabel->getString(), "0");
+  s.runner.runUntil(win + 4.25);
   EXPECT_TRUE(s.scene->flow.winOverlay);
   EXPECT_TRUE(s.scene->screens.home->isEnabled());
   EXPECT_TRUE(s.scene->screens.regame->isEnabled());
-
-  // The IQ plate and the coin counter catch up later.
-  EXPECT_EQ(s.scene->screens.iqLabel->getString(), std::to_string(iq));
-  s.runner.runUntil(win + 4.2);
-  EXPECT_EQ(s.scene->screens.iqLabel->getString(), std::to_string(iq + 3));
-  EXPECT_EQ(s.scene->screens.coinLabel->getString(), "0");
   s.runner.runUntil(win + 5.3);
   EXPECT_EQ(s.scene->screens.coinLabel->getString(), "10");
 
@@ -193,6 +201,7 @@ TEST(LevelWin, AWorseWinKeepsTheStarsAndABetterOnePaysTheDifference) {
     player(20)(store);
     store.setInt(settings::keys::levelStarsKey(11), 2);
   });
+  s.host.setAnswer("getreward", false);  // no collect offer holds Restart
   s.startFromSelect(11);
   s.win(3);  // one star
   s.runner.advance(3);
@@ -232,7 +241,11 @@ TEST(LevelWin, ClearLevelOnlyRises) {
 }
 
 TEST(NextLevel, ATapContinuesToTheNextBoardAndDropsTheOldOne) {
-  FlowRunner s(player(20));
+  FlowRunner s([](qe::SettingsStore& store) {
+    player(20)(store);
+    settings::setEncipheredInt(&store, settings::keys::kIsFirstClickRewardAds, 999);
+  });
+  s.host.setAnswer("getreward", false);  // the level-coin offer is grey: no roulette
   s.startFromSelect(11);
   const int cards = cardSprites(*s.scene);
   const double win = s.win();
@@ -243,7 +256,7 @@ TEST(NextLevel, ATapContinuesToTheNextBoardAndDropsTheOldOne) {
   EXPECT_FALSE(s.scene->flow.winOverlay);
   EXPECT_EQ(s.gameplay(), 2);
   EXPECT_EQ(s.runner.effectsSince(tap).front(), "flap1.mp3");
-  EXPECT_EQ(s.scene->calls.analytics.back(), "LevelCoin:NO:Clicked:0:Beishu");
+  EXPECT_EQ(s.scene->calls.analytics.back(), "LevelCoin:NO:Clicked:1:Beishu");
   EXPECT_EQ(burstStars(*s.scene), 0);
   // The new board and the old winning card spinning away; no palette card is left over.
   EXPECT_EQ(cardSprites(*s.scene), cards + 1);
@@ -256,7 +269,7 @@ TEST(NextLevel, TheBoardIsRevealedAfterOneAndAHalfSeconds) {
   FlowRunner s(player(20));
   s.startFromSelect(11);
   const double win = s.win();
-  s.runner.runUntil(win + 2.5);
+  s.runner.runUntil(win + kAfterRoulette);
   const double tap = s.runner.now();
   s.tap();
   s.runner.runUntil(tap + 1.45);
@@ -276,7 +289,7 @@ TEST(NextLevel, TheLastLevelKeepsItsPanelAndCountsOneTapOnly) {
   s.startFromSelect(160);
   const int before = s.gameplay();
   const double win = s.win();
-  s.runner.runUntil(win + 2.5);
+  s.runner.runUntil(win + kAfterRoulette);
   s.tap();
   s.runner.advance(0.2);
   s.tap();

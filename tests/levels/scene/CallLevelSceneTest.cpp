@@ -13,8 +13,11 @@ namespace {
 
 using scenetest::SceneRunner;
 
+// The scene's own touch listener, which carries the swipes, is held (the panels' buttons are
+// not).
 bool touchInputPaused() {
-  return qe::Director::getInstance()->getEventDispatcher().isTouchInputPaused();
+  MainScene* scene = MainScene::getMain();
+  return scene != nullptr && scene->touch.swipes && scene->touch.swipes->isPaused();
 }
 
 TEST(CallLevel, OutsideTheTableBuildsAndSavesNothing) {

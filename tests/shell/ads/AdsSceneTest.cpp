@@ -86,7 +86,11 @@ TEST(Banner, ThePollShowsItFromLevelElevenWhileTheLevelIsShown) {
 }
 
 TEST(Ads, AHostWithoutAdMethodsCountsThemReadyAndSkipsTheRequests) {
-  FlowRunner s(withGameplay(39, 10));
+  FlowRunner s([](qe::SettingsStore& store) {
+    withGameplay(39, 10)(store);
+    // The first level-coin offer (free) was taken long ago: without a video it stays grey.
+    settings::setEncipheredInt(&store, settings::keys::kIsFirstClickRewardAds, 999);
+  });
   s.host.removeAdMethods();
   s.startFromSelect(40);
   const float h = s.scene->layout.visibleSize.height;
