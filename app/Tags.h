@@ -33,5 +33,6 @@ inline constexpr int kButtonWake = 7311;       // the in-level buttons enabled a
 inline constexpr int kPageTurn = 7321;         // level select: a page sliding or bouncing
 inline constexpr int kGroupSlide = 7322;       // level select: a group's grid coming or going
 inline constexpr int kStarCounterFade = 7323;  // level select: the star counter fading
+inline constexpr int kTimeModeStep = 7401;     // a delayed step of a time game (Home drops them)
 
 }  // namespace tags

@@ -197,6 +197,7 @@ void MainScene::callreward(int kind) {
   switch (static_cast<RewardKind>(kind)) {
     case RewardKind::HintVideo: callhint(4); break;
     case RewardKind::StoreCoins: showaddcoin(5); break;
+    case RewardKind::ExtraTime: grantExtraTime(); break;
     // The collect offer, the level-coin doubling, the daily bonus and the extra time pay
     // through their own screens, which come later.
     default: break;
