@@ -23,6 +23,7 @@ TEST(QarnelCommand, EachCommandLineStartsFromNothingAsked) {
     return dynamic_cast<AppDelegate*>(makeApplication(parsed.options).get()) != nullptr;
   };
   EXPECT_FALSE(startsGame({"--demo"}));
+  EXPECT_TRUE(startsGame({"--time-mode"}));
   EXPECT_TRUE(startsGame({}));
 }
 
