@@ -286,4 +286,24 @@ TEST(TimeEnd, NoStepOfAGameLeftByHomeActsOnTheMenu) {
   }
 }
 
+TEST(TimeEnd, AGameStartedRightAfterHomeKeepsItsOwnPuzzleAndClock) {
+  TimeGame g;
+  g.start();
+  const double win = g.solve();
+  g.runner.runUntil(win + 0.8);  // the bonus counts up, the next puzzle is on its way
+  g.scene->callhome();
+  g.runner.runFrames(1);
+  const double again = g.runner.now();
+  g.scene->calltimemode();
+  g.runner.runFrames(2);
+  const rules::Board first = g.scene->rulesBoard();
+  g.runner.runUntil(again + 2.9);  // past the old game's 2.45 s and 3.5 s
+  EXPECT_EQ(g.scene->rulesBoard(), first);
+  EXPECT_EQ(g.tm().counter, 1);
+  EXPECT_EQ(g.tm().clock, 3600);
+  EXPECT_EQ(g.clockText(), "01:00:00");
+  g.runner.runUntil(again + 3.1);
+  EXPECT_LT(g.tm().clock, 3600);
+}
+
 }  // namespace
