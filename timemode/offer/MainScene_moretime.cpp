@@ -41,8 +41,9 @@ qe::Ptr<qe::Label> textLabel(const texts::Label& text) {
 }
 
 qe::Ptr<qe::Action> slideIn() {
-  return qe::Sequence::create(qe::DelayTime::create(0.5f),
-                              qe::EaseIn::create(qe::MoveBy::create(0.65f, qe::Vec2(kParked, 0)), 3));
+  return qe::Sequence::create(
+      qe::DelayTime::create(0.5f),
+      qe::EaseIn::create(qe::MoveBy::create(0.65f, qe::Vec2(kParked, 0)), 3));
 }
 
 qe::Ptr<qe::Action> slideOut() {

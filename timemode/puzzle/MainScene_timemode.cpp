@@ -221,7 +221,8 @@ void placePuzzle(MainScene& s, const timegen::PuzzlePlan& plan) {
         qe::ScaleTo::create(0.3f, 1)));
   }
   s.setinplay(true);
-  for (qe::MenuItemImage* b : {s.screens.home.get(), s.screens.undo.get(), s.screens.regame.get()}) {
+  for (qe::MenuItemImage* b :
+       {s.screens.home.get(), s.screens.undo.get(), s.screens.regame.get()}) {
     if (b) b->setEnabled(true);
   }
   s.timeMode.counter = plan.shown;

@@ -51,7 +51,9 @@ void hideBoard(MainScene& s) {
        {&s.board.cards, &s.board.ghosts, &s.board.movers, &s.board.backgrounds}) {
     for (int i = 0; i < s.board.columns; ++i) {
       for (int j = 0; j < s.board.rows; ++j) {
-        if (CardSprite* card = (*layer)[at(i)][at(j)].get()) card->getCardLayer()->setVisible(false);
+        if (CardSprite* card = (*layer)[at(i)][at(j)].get()) {
+          card->getCardLayer()->setVisible(false);
+        }
       }
     }
   }
