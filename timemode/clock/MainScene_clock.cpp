@@ -7,6 +7,7 @@
 
 #include "app/MainScene.h"
 #include "app/Tags.h"
+#include "board/CardLook.h"
 #include "board/CardSprite.h"
 #include "board/rules/History.h"
 #include "engine/Label.h"
@@ -203,6 +204,10 @@ void MainScene::leaveTimeMode() {
   t.busy = false;
   t.phase = Phase::kOff;
   t.resultPending = false;
+  // The goal's number is grey only in a time game.
+  if (screens.goalLabel) {
+    screens.goalLabel->setTextColor({cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255});
+  }
   if (wasOn && t.bestPlate) {
     t.bestPlate->runAction(qe::MoveTo::create(
         0.5f, qe::Vec2(layout.visibleSize.width + 150, t.bestPlate->getPositionY())));

@@ -96,6 +96,7 @@ void musicForTheGame(MainScene& s) {
 void buttonEntrance(MainScene& s) {
   const float bar = kBarLine + static_cast<float>(s.layout.margin);
   if (qe::MenuItemImage* home = s.screens.home.get()) {
+    home->stopAllActions();
     home->setVisible(true);
     home->setPosition(home->getPositionX() + kHomeTravel, bar);
     home->runAction(qe::Sequence::create(
@@ -109,6 +110,7 @@ void buttonEntrance(MainScene& s) {
   const std::array<float, 3> starts{0.3f, 0.35f, 0.4f};
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     if (qe::MenuItemImage* b = buttons[i]) {
+      b->stopAllActions();  // still on their way down from the last Home
       b->runAction(qe::Sequence::create(
           qe::DelayTime::create(starts[i]),
           qe::JumpTo::create(0.2f, qe::Vec2(b->getPositionX(), bar), 100, 1)));

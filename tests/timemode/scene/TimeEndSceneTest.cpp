@@ -283,6 +283,9 @@ TEST(TimeEnd, NoStepOfAGameLeftByHomeActsOnTheMenu) {
     EXPECT_EQ(g.count("ticks.mp3", home + 0.05), 0);
     EXPECT_FALSE(g.hasNode("timesprite1"));
     EXPECT_EQ(g.scene->flow.screen, 0);
+    const qe::Color4B goal = g.scene->screens.goalLabel->getTextColor();
+    EXPECT_EQ(goal.r, 62);  // the classic goal's colour again
+    EXPECT_EQ(goal.b, 84);
   }
 }
 
