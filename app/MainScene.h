@@ -168,6 +168,28 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // Ends any guide at once: no pending guide step, no frames, no guided play (time mode).
   void endguide();
 
+  // --- Time-mode puzzles (timemode/puzzle/) ---
+  void calltimemode();  // the title's time-mode button: enters time mode, the first puzzle
+  // The next puzzle and its entrance (the two ints are unused): after a solved puzzle, the
+  // same number again (redo, the return from the background), or a new game (redo and new
+  // game: play again).
+  void calltimenext(int, int, bool redo, bool newGame);
+
+  // --- Time-mode clock, extra time and results (timemode/) ---
+  // update(float) is the clock's tick.
+  void timemodesuccess();        // 0.6 s after a solved puzzle: bonus time, the next puzzle
+  void addtime(int seconds);     // pauses the clock, counts the seconds up, resumes at 3.5 s
+  void moretime();               // the extra-time offer at time up
+  void addmoretime();            // its video button
+  void quitmoretime(int k);      // 1 skipped, 2 the video paid: the offer closes
+  void showtimewin();            // the results: solved puzzles, the best, the rank
+  void hidetimewin();            // removes the results
+  bool gettimemodelose() const;  // the results wait for an interstitial to close
+  void settimemodelose(bool pending);
+  void restartTimeGame();  // the Restart button in a time game: the puzzle again, or play again
+  void grantExtraTime();   // the extra-time video paid (reward kind 6)
+  void leaveTimeMode();    // Home: time mode ends and no step of its game runs any more
+
   // --- Coins, hints and IQ (economy/) ---
   int gethint();             // the coin units ("HINTSS" decoded); one unit shows as 10 coins
   void sethint(int delta);   // adds delta units to "HINTSS" at once
@@ -216,9 +238,6 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void changeback(int k);  // economy/decorations: 0 level start, 1 home, 2 flash of the background
   void createRainbow();    // shell/logo: the rings pulsing behind a won board
   void clearRainbow();     // shell/logo: stops and removes them
-  void timemodesuccess();  // timemode/clock: bonus time for a solved puzzle, then the next one
-  void showtimewin();      // timemode/clock: the results of a time game
-  void hidetimewin();      // timemode/clock: removes the results of a time game
 
   // --- Host (shell/host/) ---
   // Registers getstatus as the host's call back, delivered once a frame on the game's thread.

@@ -37,5 +37,6 @@ inline constexpr int kTipsSlide = 7401;        // the tips panel's sheet sliding
 inline constexpr int kGuideFrames = 7402;      // a first-time guide's frames blinking, then their end
 inline constexpr int kRoulette = 7403;         // the level-coin roulette's frames
 inline constexpr int kCollectSlide = 7404;     // the collect offer's parts sliding in or out
+inline constexpr int kTimeModeStep = 7411;     // a delayed step of a time game (Home drops them)
 
 }  // namespace tags

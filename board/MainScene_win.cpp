@@ -182,6 +182,7 @@ void MainScene::winclassic(int column, int row) {
 }
 
 void MainScene::wintimemode() {
+  unscheduleUpdate();  // the clock stops at the win; the time bonus starts it again
   setinplay(false);
   hint.display = false;
   setlevelbuttons(false);

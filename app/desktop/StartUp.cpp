@@ -3,6 +3,7 @@
 #include "app/desktop/DemoScene.h"
 #include "app/AppDelegate.h"
 #include "app/LevelLauncher.h"
+#include "app/MainScene.h"
 #include "app/SampleBoard.h"
 #include "engine/store/DefaultSettingsPath.h"
 
@@ -46,8 +47,15 @@ bool& demoRequested() {
   return requested;
 }
 
+// --time-mode: a time game, as the title's time-mode button starts it.
+bool& timeModeRequested() {
+  static bool requested = false;
+  return requested;
+}
+
 // Each of these names what the game opens with; a second would be ignored without a word.
-const std::string kOneStart = "--board, --demo and --level N each choose the start: give one";
+const std::string kOneStart =
+    "--board, --demo, --level N and --time-mode each choose the start: give one";
 
 }  // namespace
 
@@ -56,25 +64,35 @@ std::vector<ExtraOption> startUpOptions() {
   levelRequest() = {};
   boardRequested() = false;
   demoRequested() = false;
+  timeModeRequested() = false;
   return {
       {"--board", "", "open a sample board (goal 13) with one of each: Block, Locked, +1, -1, "
                       "Deletion, Color, Tinter and Countdown Card, Color Area, One-Side and "
                       "Rotation Channel",
        [](std::string_view) {
-         if (demoRequested() || levelRequest().level != 0) return kOneStart;
+         if (demoRequested() || levelRequest().level != 0 || timeModeRequested()) return kOneStart;
          boardRequested() = true;
          return std::string();
        }},
       {"--demo", "", "show the engine's demo scene instead of the game",
        [](std::string_view) {
-         if (boardRequested() || levelRequest().level != 0) return kOneStart;
+         if (boardRequested() || levelRequest().level != 0 || timeModeRequested()) {
+           return kOneStart;
+         }
          demoRequested() = true;
          return std::string();
        }},
       {"--level", "N", "open level N (1 to 160) at once (default: level 1)",
        [](std::string_view v) {
-         if (boardRequested() || demoRequested()) return kOneStart;
+         if (boardRequested() || demoRequested() || timeModeRequested()) return kOneStart;
          return levellauncher::parseLevel(v, levelRequest());
+       }},
+      {"--time-mode", "", "start a time game at once (a minute on the clock, a new puzzle for "
+                          "each one solved)",
+       [](std::string_view) {
+         if (boardRequested() || demoRequested() || levelRequest().level != 0) return kOneStart;
+         timeModeRequested() = true;
+         return std::string();
        }},
       {"--hint", "MODE", "with --level: hint arrows for 3 moves (2), all moves (3), one (1)",
        [](std::string_view v) { return levellauncher::parseHint(v, levelRequest()); }, "--level"},
@@ -95,6 +113,9 @@ std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) 
                                          [](MainScene& scene) { sampleboard::open(scene); });
   }
   if (demoRequested()) return std::make_unique<DemoApplication>(options);
+  if (timeModeRequested()) {
+    return std::make_unique<AppDelegate>(settings, [](MainScene& scene) { scene.calltimemode(); });
+  }
   // Until the title screen exists, the game starts on a level: the one asked for, else the
   // first.
   levellauncher::Request start = request;

@@ -199,7 +199,8 @@ void MainScene::callreward(int kind) {
     case RewardKind::HintVideo: callhint(4); break;
     case RewardKind::LevelCoins: paylevelcoins(); break;
     case RewardKind::StoreCoins: showaddcoin(5); break;
-    // The daily bonus and the extra time pay through their own screens, which come later.
+    case RewardKind::ExtraTime: grantExtraTime(); break;
+    // The daily bonus pays through its own screen, which comes later.
     default: break;
   }
 }

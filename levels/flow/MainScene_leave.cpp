@@ -119,7 +119,10 @@ void MainScene::callnextlevel() {
 
 void MainScene::callregame() {
   if (flow.modalMark) return;
-  if (timeMode.active) return;  // a time game restarts through its own clock (timemode/)
+  if (timeMode.active) {  // a time game restarts through its own clock (timemode/)
+    restartTimeGame();
+    return;
+  }
 
   flow.leavingGuard = true;
   stopAllActionsByTag(tags::kLeavingGuard);
@@ -185,7 +188,7 @@ void MainScene::callhome() {
   startup.shakeOnStart = false;
   soundgate::playEffect("popout.mp3");
   flow.winOverlay = false;
-  timeMode.resultPending = false;  // no result panel waits for an interstitial now
+  settimemodelose(false);  // no result panel waits for an interstitial now
   clearpendingreward();
   stopAllActionsByTag(tags::kLevelEntrance);
   stopAllActionsByTag(tags::kButtonWake);
@@ -230,10 +233,8 @@ void MainScene::callhome() {
   runlogo();
   changeback(1);
 
-  if (timeMode.active) {
-    hidetimewin();
-    timeMode.active = false;
-  }
+  if (timeMode.active) hidetimewin();
+  leaveTimeMode();  // no step of the time game left runs over the menu
 
   if (soundgate::muted()) {
     audio().preloadBackgroundMusic("test1.mp3");

@@ -80,10 +80,14 @@ void MainScene::showads(int kind) {
         showtimewin();
         return;
       }
+      // A host that cannot show it never reports its close: the results open at once.
+      if (!hostbridge::showchaye()) {
+        showtimewin();
+        return;
+      }
       muteMusic();
-      hostbridge::showchaye();
       timeMode.gamesSinceAd = 0;
-      timeMode.resultPending = true;
+      settimemodelose(true);
       logflurry("Interstitial_Ads");
       break;
   }

@@ -54,7 +54,7 @@ void hidebanner() { call(host::methods::kHideBanner); }
 bool getchaye(IfMissing ifMissing) {
   return callBool(host::methods::kGetChaye).value_or(counted(ifMissing));
 }
-void showchaye() { call(host::methods::kShowChaye); }
+bool showchaye() { return call(host::methods::kShowChaye).has_value(); }
 bool getreward(IfMissing ifMissing) {
   return callBool(host::methods::kGetReward).value_or(counted(ifMissing));
 }

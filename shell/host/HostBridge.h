@@ -41,7 +41,8 @@ int getbanner(IfMissing ifMissing = IfMissing::Ready);
 void showbanner();
 void hidebanner();
 bool getchaye(IfMissing ifMissing = IfMissing::Ready);  // an interstitial is ready
-void showchaye();
+// Shows the interstitial; false when the host lacks the method (no close will be reported).
+bool showchaye();
 bool getreward(IfMissing ifMissing = IfMissing::Ready);  // a rewarded video is ready
 // Plays the video; its completion comes back as "getstatus" 1.
 void showreward();

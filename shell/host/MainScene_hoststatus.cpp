@@ -34,14 +34,12 @@ void MainScene::getstatus(int status) {
       callreward(getrewardnumber());
       break;
     case HostStatus::AdClosed:  // a video closed before its end pays nothing later
+    case HostStatus::ResultAdClosed:  // the time-mode results may be waiting for it
       restoreMusic();
       clearpendingreward();
-      break;
-    case HostStatus::ResultAdClosed:  // the time-mode results were waiting for it
-      restoreMusic();
-      clearpendingreward();
-      if (timeMode.resultPending) {
-        timeMode.resultPending = false;
+      // The results open whichever close the host reports for the ad before them.
+      if (gettimemodelose()) {
+        settimemodelose(false);
         showtimewin();
       }
       break;

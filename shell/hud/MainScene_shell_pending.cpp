@@ -14,6 +14,3 @@ void MainScene::changeback(int k) {
 // Decorative rings pulsing behind a won board, and their removal.
 void MainScene::createRainbow() { ++calls.createRainbow; }
 void MainScene::clearRainbow() { ++calls.clearRainbow; }
-
-// Time mode: removes the results of a time game.
-void MainScene::hidetimewin() { ++calls.hidetimewin; }

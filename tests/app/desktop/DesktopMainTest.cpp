@@ -23,6 +23,7 @@ TEST(QarnelCommand, EachCommandLineStartsFromNothingAsked) {
     return dynamic_cast<AppDelegate*>(makeApplication(parsed.options).get()) != nullptr;
   };
   EXPECT_FALSE(startsGame({"--demo"}));
+  EXPECT_TRUE(startsGame({"--time-mode"}));
   EXPECT_TRUE(startsGame({}));
 }
 
@@ -61,9 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--hint", "3"}, "qarnel: --hint only goes with --level N"},
         Refusal{{"--hint", "9", "--level", "5"}, "qarnel: --hint wants 1, 2 or 3, not '9'"},
         Refusal{{"--board", "--level", "5"},
-                "qarnel: --board, --demo and --level N each choose the start: give one"},
+                "qarnel: --board, --demo, --level N and --time-mode each choose the start: "
+                "give one"},
         Refusal{{"--level", "5", "--demo"},
-                "qarnel: --board, --demo and --level N each choose the start: give one"},
+                "qarnel: --board, --demo, --level N and --time-mode each choose the start: "
+                "give one"},
+        Refusal{{"--time-mode", "--level", "5"},
+                "qarnel: --board, --demo, --level N and --time-mode each choose the start: "
+                "give one"},
         Refusal{{"--assets", "/no/such/qarnel-assets"},
                 "qarnel: --assets wants a folder that exists, not '/no/such/qarnel-assets'"},
         Refusal{{"--assets", "/no/such/\x1b]0;pwned\x07"},

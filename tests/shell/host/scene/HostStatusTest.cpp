@@ -48,7 +48,8 @@ TEST_F(HostStatusTest, EachStatusDoesWhatItSays) {
   const Case cases[] = {
       {1, false, false, 0.8f, 1, 0},  // a video played: music back, reward paid
       {1, true, false, -1, 1, 0},     // sound off: the music stays silent, the reward is paid
-      {2, false, true, 0.8f, 0, 0},   // an ad closed: only the music
+      {2, false, true, 0.8f, 0, 1},   // an ad closed while the results wait: they open too
+      {2, false, false, 0.8f, 0, 0},  // an ad closed: only the music
       {3, false, true, 0.8f, 0, 1},   // the ad before the time-mode results: they open
       {3, false, false, 0.8f, 0, 0},  // no results waiting: only the music
       {7, false, true, -1, 0, 0},     // anything else: nothing
