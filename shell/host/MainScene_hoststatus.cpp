@@ -35,11 +35,11 @@ void MainScene::getstatus(int status) {
       break;
     case HostStatus::AdClosed:  // a video closed before its end pays nothing later
       restoreMusic();
-      clearpendingreward();
+      dropReward();
       break;
     case HostStatus::ResultAdClosed:  // the time-mode results were waiting for it
       restoreMusic();
-      clearpendingreward();
+      dropReward();
       if (timeMode.resultPending) {
         timeMode.resultPending = false;
         showtimewin();

@@ -53,6 +53,9 @@ TEST_P(QarnelCommandRefuses, WithOneClearLine) {
 }
 
 // None of these leaves a level asked for behind.
+const char kOneStart[] =
+    "qarnel: --board, --demo, --level N, --shop and --store each choose the start: give one";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, QarnelCommandRefuses,
     ::testing::Values(
@@ -60,10 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--level", "12a"}, "qarnel: --level wants a level from 1 to 160, not '12a'"},
         Refusal{{"--hint", "3"}, "qarnel: --hint only goes with --level N"},
         Refusal{{"--hint", "9", "--level", "5"}, "qarnel: --hint wants 1, 2 or 3, not '9'"},
-        Refusal{{"--board", "--level", "5"},
-                "qarnel: --board, --demo and --level N each choose the start: give one"},
-        Refusal{{"--level", "5", "--demo"},
-                "qarnel: --board, --demo and --level N each choose the start: give one"},
+        Refusal{{"--board", "--level", "5"}, kOneStart},
+        Refusal{{"--level", "5", "--demo"}, kOneStart},
+        Refusal{{"--shop", "--store"}, kOneStart},
         Refusal{{"--assets", "/no/such/qarnel-assets"},
                 "qarnel: --assets wants a folder that exists, not '/no/such/qarnel-assets'"},
         Refusal{{"--assets", "/no/such/\x1b]0;pwned\x07"},
