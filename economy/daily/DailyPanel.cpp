@@ -80,7 +80,7 @@ bool DailyPanel::init() {
   doubleText_ = qe::Label::createWithTTF("", "jp.ttf", 65);
   doubleText_->setTextColor(kTextColor);
   const qe::Size button = double_->getContentSize();
-  doubleText_->setPosition(button.width / 2, button.height / 2);
+  doubleText_->setPosition(button.width / 2 + 30, button.height / 2);  // right of the video mark
   double_->addChild(doubleText_, 1);
 
   skipText_ = qe::Label::createWithTTF("", "jp.ttf", 60);

@@ -133,7 +133,9 @@ void DecorationShop::buildGrid(int category) {
     const qe::Size size = item->getContentSize();
     qe::Ptr<qe::Sprite> markSprite = qe::Sprite::create("coin60.png");
     markSprite->setTag(kMarkTag);
-    markSprite->setPosition(size.width / 2 - 60, -30);
+    // On the picture's foot for a background, below the card for a card face.
+    const float markY = category == decorations::kBackgrounds ? 50.0f : -50.0f;
+    markSprite->setPosition(size.width / 2 - 50, markY);
     item->addChild(markSprite, 1);
     qe::Ptr<qe::Label> price = qe::Label::createWithTTF(
         std::to_string(prices_[slot(category)][static_cast<std::size_t>(i)]), "jp.ttf", 50);

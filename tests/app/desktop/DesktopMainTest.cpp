@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(qarnel: --assets wants a folder that exists, not '/no/such/\u001B]0;pwned\u0007')"},
         Refusal{{"--banner-delay", "\xc2\x9b" "2J"},
                 R"(qarnel: --banner-delay wants a number of seconds from 0 to 86400, not '\u009B2J')"},
+        Refusal{{"--today", "2023-02-29"},
+                "qarnel: --today wants a date of the calendar as YYYY-MM-DD, not '2023-02-29'"},
+        Refusal{{"--uptime", "-5"},
+                "qarnel: --uptime wants a whole number of seconds from 0 to 2147483647, not '-5'"},
         Refusal{{"--video-seconds", "forever"},
                 "qarnel: --video-seconds wants a whole number of seconds from 0 to 600, not 'forever'"}),
     [](const auto& tc) { return "Case" + std::to_string(tc.index); });
