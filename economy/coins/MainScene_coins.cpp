@@ -277,7 +277,8 @@ void MainScene::showaddcoin(int kind, bool paid) {
     if (!paid) sethint(units);
     for (qe::Label* counter : {screens.coinLabel.get(), panelLabel}) {
       if (counter == nullptr) continue;
-      counter->runAction(qe::Sequence::create(qe::DelayTime::create(0.6f), qe::ScaleTo::create(0.2f, 1.1f),
+      counter->runAction(qe::Sequence::create(qe::DelayTime::create(0.6f),
+                                              qe::ScaleTo::create(0.2f, 1.1f),
                                               qe::ScaleTo::create(0.2f, 1)));
     }
   });

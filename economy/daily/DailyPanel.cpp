@@ -182,7 +182,8 @@ void DailyPanel::stamp(int day) {
       qe::DelayTime::create(1), qe::ScaleTo::create(0, 5),
       qe::EaseIn::create(
           qe::Spawn::create(qe::FadeIn::create(1), qe::ScaleTo::create(1, 1)), 3),
-      qe::DelayTime::create(0.1f), qe::CallFunc::create([] { soundgate::playEffect("stamp.mp3"); })));
+      qe::DelayTime::create(0.1f),
+      qe::CallFunc::create([] { soundgate::playEffect("stamp.mp3"); })));
   tile(day)->runAction(
       qe::Sequence::create(qe::DelayTime::create(1), qe::TintTo::create(1, kCollected)));
 }

@@ -38,13 +38,13 @@ const char* markImage(DecorationShop::Mark m) {
 
 }  // namespace
 
-DecorationShop::DecorationShop(qe::Vec2 centre, const std::array<std::array<int, 16>, 2>& prices,
+DecorationShop::DecorationShop(qe::Vec2 centre, const Prices& prices,
                                qe::ScrollViewDelegate* delegate, Handlers handlers)
     : centre_(centre), prices_(prices), delegate_(delegate), handlers_(std::move(handlers)) {}
 
-qe::Ptr<DecorationShop> DecorationShop::create(qe::Vec2 centre,
-                                               const std::array<std::array<int, 16>, 2>& prices,
-                                               qe::ScrollViewDelegate* delegate, Handlers handlers) {
+qe::Ptr<DecorationShop> DecorationShop::create(qe::Vec2 centre, const Prices& prices,
+                                               qe::ScrollViewDelegate* delegate,
+                                               Handlers handlers) {
   return makeNode<DecorationShop>(centre, prices, delegate, std::move(handlers));
 }
 

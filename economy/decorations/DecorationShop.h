@@ -31,7 +31,8 @@ class DecorationShop : public qe::Node {
     std::function<void(int category, int item)> item;
     std::function<void()> close;
   };
-  static qe::Ptr<DecorationShop> create(qe::Vec2 centre, const std::array<std::array<int, 16>, 2>& prices,
+  using Prices = std::array<std::array<int, 16>, 2>;  // coins, [category - 1][item]
+  static qe::Ptr<DecorationShop> create(qe::Vec2 centre, const Prices& prices,
                                         qe::ScrollViewDelegate* delegate, Handlers handlers);
 
   static constexpr float kSlide = 1240;
@@ -61,7 +62,7 @@ class DecorationShop : public qe::Node {
   qe::Node* content() const { return content_.get(); }
 
  protected:
-  DecorationShop(qe::Vec2 centre, const std::array<std::array<int, 16>, 2>& prices,
+  DecorationShop(qe::Vec2 centre, const Prices& prices,
                  qe::ScrollViewDelegate* delegate, Handlers handlers);
   bool init() override;
   friend class qe::Node;
@@ -70,7 +71,7 @@ class DecorationShop : public qe::Node {
   void buildGrid(int category);
 
   qe::Vec2 centre_;
-  std::array<std::array<int, 16>, 2> prices_;
+  Prices prices_;
   qe::ScrollViewDelegate* delegate_;
   Handlers handlers_;
   qe::Ptr<qe::Node> content_;

@@ -16,8 +16,8 @@ bool validItem(int category, int item) { return item >= 0 && item < itemCount(ca
 
 PriceTable priceTable() {
   PriceTable t{};
-  for (int i = 1; i < itemCount(kBackgrounds); ++i) t[0][static_cast<std::size_t>(i)] = i <= 3 ? 2000 : 1000;
-  for (int i = 1; i < itemCount(kCardFaces); ++i) t[1][static_cast<std::size_t>(i)] = i <= 8 ? 2000 : 1000;
+  for (std::size_t i = 1; i < 8; ++i) t[0][i] = i <= 3 ? 2000 : 1000;   // backgrounds
+  for (std::size_t i = 1; i < 14; ++i) t[1][i] = i <= 8 ? 2000 : 1000;  // card faces
   return t;
 }
 

@@ -29,7 +29,9 @@ constexpr int kBackgroundZ = 3;
 constexpr int kFlashZ = 4;
 constexpr float kFade = 0.5f;
 
-const char* inUseKey(int category) { return category == kCardFaces ? keys::kZsCardUsed : keys::kZsNowUsed; }
+const char* inUseKey(int category) {
+  return category == kCardFaces ? keys::kZsCardUsed : keys::kZsNowUsed;
+}
 
 bool owned(MainScene& scene, int category, int item) {
   return scene.getIntegerForKey(keys::decorationKey(category, item).c_str()) ==

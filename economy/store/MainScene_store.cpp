@@ -95,8 +95,8 @@ void MainScene::callstore(int origin) {
   economy.storeVideo->setEnabled(true);
   economy.storeClose->setEnabled(true);
   if (fromMenu) {
-    economy.storeVideo->setColor(hostbridge::getreward(hostbridge::IfMissing::NotReady) ? kReady
-                                                                                        : kUnavailable);
+    const bool ready = hostbridge::getreward(hostbridge::IfMissing::NotReady);
+    economy.storeVideo->setColor(ready ? kReady : kUnavailable);
   }
   economy.storeCoinLabel->setString(std::to_string(gethint() * 10));
   panel->setPosition(place - qe::Vec2(kSlide, 0));

@@ -274,3 +274,24 @@ TEST(DailyBonus, CollectedDaysShowTheirCheckMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// With no video ready when the panel opens, the doubling button is grey until the poll (every
+// 0.5 s) finds one.
+TEST(DailyBonus, TheDoublingButtonLightsUpWhenAVideoBecomesReady) {
+  EconomyRunner s(kNext, 9000, grantedOn(kDay, 0, 1000));
+  s.runner.advance(3.6);
+  s.skipDaily();
+  s.host.setAnswer(host::methods::kGetReward, false);
+  s.startAgain({2024, 3, 1}, 90000);
+  ASSERT_TRUE(s.dailyOpen());
+  s.runner.advance(3.6);  // the buttons awake after the grant
+  ASSERT_TRUE(s.panel().doubleButton()->isEnabled());
+  EXPECT_EQ(s.panel().doubleButton()->getColor().r, 150);
+  s.host.setAnswer(host::methods::kGetReward, true);
+  s.runner.advance(0.55);
+  EXPECT_EQ(s.panel().doubleButton()->getColor().r, 255);
+}
+
+}  // namespace

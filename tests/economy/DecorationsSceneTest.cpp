@@ -42,7 +42,8 @@ struct Shop : EconomyRunner {
   DecorationShop& shop() { return *scene->decorations.shop; }
   int used(const char* key) { return settings::kDecorationCode.decode(enciphered(key)); }
   bool owns(int category, int item) {
-    return enciphered(keys::decorationKey(category, item)) == settings::kDecorationCode.encode(item);
+    const int saved = enciphered(keys::decorationKey(category, item));
+    return saved == settings::kDecorationCode.encode(item);
   }
   bool priceShown(int category, int item) {
     return shop().item(category, item)->getChildByTag(1)->getChildByTag(2)->isVisible();
@@ -135,7 +136,8 @@ TEST(DecorationShop, TheItemIsSavedBeforeTheCoinsAreTaken) {
   ASSERT_TRUE(s.owns(kBg, 2));
   for (std::size_t i = before; i < s.medium->writes().size(); ++i) {
     qe::SettingsStore saved(std::make_unique<qe::MemoryMedium>(s.medium->writes()[i]));
-    const int units = settings::kHintsCode.decode(settings::getEncipheredInt(&saved, keys::kHintss));
+    const int units =
+        settings::kHintsCode.decode(settings::getEncipheredInt(&saved, keys::kHintss));
     const bool item = settings::getEncipheredInt(&saved, keys::decorationKey(kBg, 2)) ==
                       settings::kDecorationCode.encode(2);
     EXPECT_TRUE(units == 200 || item) << "write " << i;
@@ -207,7 +209,8 @@ TEST(DecorationShop, TheChosenDecorationsShowOnTheBoard) {
 
 // A damaged "ZSNOWUSED" names no background: the play screen shows the first one.
 TEST(DecorationShop, ADamagedBackgroundChoiceShowsTheFirstBackground) {
-  for (const int saved : {0, settings::kDecorationCode.encode(8), settings::kDecorationCode.encode(-1)}) {
+  const settings::OffsetCode& code = settings::kDecorationCode;
+  for (const int saved : {0, code.encode(8), code.encode(-1)}) {
     EconomyRunner s(std::nullopt, 0, [saved](qe::SettingsStore& st) {
       shopper(0)(st);
       settings::setEncipheredInt(&st, keys::kZsNowUsed, saved);

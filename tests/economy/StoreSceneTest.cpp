@@ -16,7 +16,8 @@ namespace {
 using economytest::EconomyRunner;
 
 struct Store : EconomyRunner {
-  explicit Store(int units, int level = 0) : EconomyRunner(std::nullopt, 0, flowtest::player(20, units)) {
+  explicit Store(int units, int level = 0)
+      : EconomyRunner(std::nullopt, 0, flowtest::player(20, units)) {
     if (level != 0) startFromSelect(level);
   }
   qe::MenuItemImage& video() { return *scene->economy.storeVideo; }
