@@ -12,6 +12,8 @@
 #include "board/StartupTouchState.h"
 #include "economy/EconomyState.h"
 #include "economy/levelcoins/LevelCoinState.h"
+#include "economy/daily/DailyState.h"
+#include "economy/decorations/DecorationState.h"
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
 #include "levels/LevelFlowState.h"
@@ -203,12 +205,17 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   // Records what the video about to be requested pays, with the level it was asked in.
   void setpendingreward(int kind);
   void clearpendingreward();
-  void showaddcoin(int kind);  // coins fly to the coin icon and are added
+  // Coins fly to the coin icon and are added; `paid`: the caller has saved them already, so
+  // only the fly-in and the count-up run.
+  void showaddcoin(int kind, bool paid = false);
+  // A rewarded video that will not pay (closed early, or it could not play): the pending
+  // reward is dropped and the screen that asked for it lets the player go on.
+  void dropReward();
+  // The host lacks the video method: the offer goes ahead (its reward stays pending), but a
+  // screen that waits for the video to end lets the player go on.
+  void rewardWithoutVideo();
   // Counts a coin label from units (x 10 coins) by delta units in ten steps of 0.1 s.
   void runlabel(qe::Label* label, int units, int delta);
-  void callstore(int origin);  // opens the coin store (0 from the hint panel, 1 from the menu)
-  void cstore();               // closes the coin store
-
   // --- Level coins and collecting three stars (economy/levelcoins/) ---
   void showget();        // the level-coin button, with its roulette when it can be taken
   void setrandomnum();   // fills the multiplier table; its tenth entry is this win's N
@@ -219,6 +226,37 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void callskipcollect(int k);  // closes the offer: 1 skipped, 2 paid
   void paylevelcoins();  // what a finished level-coin video (or the free first offer) pays
   void paycollect();     // what a finished collect video pays: the missing stars
+
+  // --- Daily bonus (economy/daily/) ---
+  void checkdaily();        // at every start: opens the panel when a bonus is due
+  bool uptimeover10min();   // the uptime and cheat guard: true when the check may go on
+  int comparedate();        // today against the last bonus day: 1 earlier, 2 same, 3 later
+  std::string getToday();   // "%d%02d%02d"; empty when the date cannot be told
+  void setTomorrow();       // the last bonus day = today, and the day after it
+  void showdaily();         // opens the panel; the grant follows 1 s later
+  void callgetdaily();      // pays the day's bonus
+  void upcheckgetdaily(float dt);  // every 0.5 s until a video is ready
+  void calldoublecoin();    // the doubling button: a video pays the day once more
+  void quitdaily();         // the skip button; 3 s after the doubled coins
+  // The doubling video paid (reward kind 5), or will not pay.
+  void dailyDoublePaid();
+  void dailyVideoLost();
+  // A start that goes straight past the title screen (the desktop command's --level, --board,
+  // --shop, --store): a panel that has not paid yet closes at once; the bonus stays due.
+  void putDailyAside();
+
+  // --- Decorations (economy/decorations/) ---
+  void callzs();               // builds and opens the shop
+  void callzsbg();             // the backgrounds tab
+  void callzscard();           // the card-faces tab
+  void callzsmenu(int category, int item);  // buys or chooses an item
+  void callclosezs();          // closes the shop
+  void changeback(int k);      // 0 a level or time game starts, 1 home, 2 only the flash
+
+  // --- Coin store (economy/store/) ---
+  void callstore(int origin);  // opens the coin store (0 from the hint panel, 1 from the menu)
+  void callstorecoin();        // the store's video button: 100 coins for a video
+  void cstore();               // closes the coin store
 
   // --- Ads and analytics (shell/ads/) ---
   void showads(int kind);  // AdKind: 1 banner, 2 interstitial, 3 rewarded video, 4 before results
@@ -235,7 +273,6 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
 
   // --- Not built yet: each is empty and only counted in `calls` ---
   void poprate();          // shell/share: asks the host for the rating prompt at milestones
-  void changeback(int k);  // economy/decorations: 0 level start, 1 home, 2 flash of the background
   void createRainbow();    // shell/logo: the rings pulsing behind a won board
   void clearRainbow();     // shell/logo: stops and removes them
 
@@ -316,6 +353,8 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   EconomyState economy;
   GuideState guides;
   LevelCoinState levelCoins;
+  DailyState daily;
+  DecorationState decorations;
   // Start-up modes' touch handlers and the language (see the sections above).
   StartupTouchState startupTouch;
   LanguageState language;

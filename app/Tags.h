@@ -9,6 +9,10 @@ inline constexpr int kHintArrow = 99;        // the one hint arrow
 inline constexpr int kClockLabel = 369;      // the time-mode clock
 inline constexpr int kStarBurstFirst = 555;  // the win's star burst: 555 ... 654
 inline constexpr int kStarBurstLast = 654;
+inline constexpr int kDailyMenu = 2010;        // the daily bonus's doubling and skip buttons
+inline constexpr int kDailySkip = 2015;        // its skip button
+inline constexpr int kDailyCheckFirst = 2021;  // the check mark of day d is 2020 + d
+inline constexpr int kFlash = 2030;            // the flash over a new background
 
 // Actions.
 inline constexpr int kCardWobble = 7101;       // a card shaking (CardSprite)
@@ -38,5 +42,12 @@ inline constexpr int kGuideFrames = 7402;      // a first-time guide's frames bl
 inline constexpr int kRoulette = 7403;         // the level-coin roulette's frames
 inline constexpr int kCollectSlide = 7404;     // the collect offer's parts sliding in or out
 inline constexpr int kTimeModeStep = 7411;     // a delayed step of a time game (Home drops them)
+inline constexpr int kDailySlide = 7331;       // the daily bonus panel sliding in or out
+inline constexpr int kDailyStep = 7332;        // the daily bonus's timed steps (grant, buttons)
+inline constexpr int kShopSlide = 7341;        // the decorations shop sliding in or out
+inline constexpr int kItemPulse = 7342;        // a shop item pulsing when chosen
+inline constexpr int kCounterFlash = 7343;     // a coin counter flashing red (too few coins)
+inline constexpr int kBackFade = 7344;         // a background fading in or out
+inline constexpr int kStoreStep = 7351;        // the store's video button waking again
 
 }  // namespace tags

@@ -5,6 +5,8 @@
 
 namespace qe {
 class Label;
+class Menu;
+class MenuItemImage;
 class Sprite;
 }  // namespace qe
 class HintPanel;
@@ -16,8 +18,15 @@ struct EconomyState {
   int starGain = 0;       // stars the last win added to "LEVELSTARS"
 
   qe::Ptr<HintPanel> hintPanel;  // the Hint button's panel (built by the loading step)
-  // The coin store (its parts built by the loading step; the free-coin video comes later).
+  // The coin store, built when it first opens: its panel with the coin icon and counter, and
+  // its menu with the video and close buttons.
   qe::Ptr<qe::Sprite> storePanel;  // "storeb.png"
+  qe::Ptr<qe::Sprite> storeCoinIcon;
   qe::Ptr<qe::Label> storeCoinLabel;
-  bool storeOpen = false;
+  qe::Ptr<qe::MenuItemImage> storeVideo;  // "storeaddhint100.png"
+  qe::Ptr<qe::MenuItemImage> storeClose;
+  qe::Ptr<qe::Menu> storeMenu;
+  bool storeOpen = false;     // the store-open mark
+  bool storeClosing = false;  // its parts are sliding away
+  int storeOrigin = 1;        // 1 opened from the main menu, 0 inside a level
 };

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "host/CalendarDate.h"
+
 namespace host {
 
 using HostArg = std::variant<int, bool, std::string>;
@@ -33,7 +35,12 @@ class Activity {
   // The "getstatus" values reported since the last call, oldest first. Only the game's thread
   // calls this (from its frame loop), so the game is never entered from anywhere else.
   std::vector<int> takeStatus();
+
   bool hasPendingStatus() const;
+
+  // Today on the device's local calendar (the system library's, not a host method): the
+  // system's local date unless a host says otherwise; nullopt when it cannot tell.
+  virtual std::optional<CalendarDate> localToday() const { return systemLocalDate(); }
 
  protected:
   // Queues a "getstatus" value for the game. Safe from any thread: a real phone host hears

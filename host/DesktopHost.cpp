@@ -83,6 +83,11 @@ DesktopHost::DesktopHost(DesktopHostOptions options, std::ostream& out)
            [this](int status) { reportStatus(status); }, out),
       start_(std::chrono::steady_clock::now()) {}
 
+std::optional<CalendarDate> DesktopHost::localToday() const {
+  if (options_.today) return options_.today;
+  return systemLocalDate();
+}
+
 std::filesystem::path DesktopHost::dataFolder() const {
   if (!options_.dataFolder.empty()) return options_.dataFolder;
   if (qe::Director* d = qe::Director::getInstance()) return d->backend().writableFolder();
@@ -106,7 +111,7 @@ std::optional<HostValue> DesktopHost::dispatch(std::string_view name,
                                                const std::vector<HostArg>& args) {
   namespace M = methods;
   if (name == M::kCheckLang.name) return checklang();
-  if (name == M::kGetUptime.name) return monotonicSeconds();
+  if (name == M::kGetUptime.name) return options_.uptimeSeconds.value_or(monotonicSeconds());
   if (isAdMethod(name)) return dispatchAd(name);
   if (name == M::kNormalEvent.name) {
     const std::string& event = text(args, 0);

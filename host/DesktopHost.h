@@ -1,7 +1,8 @@
 #pragma once
 // The host activity on a desktop: every operation the game calls, done for real here.
 // - "checklang": the locale's language (LC_ALL, LC_MESSAGES, LANG) or the forced one;
-// - "getuptime": seconds of the monotonic clock (which counts from boot);
+// - "getuptime": seconds of the monotonic clock (which counts from boot), or the forced value;
+// - the local date: the system's, or the forced day;
 // - ads: drawn on top of the running scene (host/AdScreens.h); the rewarded video reports
 //   "getstatus" 1 when closed after playing (2 when skipped), an interstitial 2 when closed;
 // - analytics: one JSON line per event appended to "analytics.jsonl" in the data folder;
@@ -41,6 +42,8 @@ class DesktopHost : public Activity {
 
   std::optional<HostValue> callStatic(std::string_view name, std::string_view signature,
                                       const std::vector<HostArg>& args) override;
+
+  std::optional<CalendarDate> localToday() const override;
 
   const DesktopHostOptions& options() const { return options_; }
   // The player's hand on the simulated ad on screen (scripted play); false when no ad on

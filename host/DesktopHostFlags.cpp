@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/CalendarDate.h"
 #include "host/LocaleLanguage.h"
 
 namespace host {
@@ -54,6 +55,8 @@ const std::vector<HostFlag>& desktopHostFlags() {
       {"--video-seconds", "N", "a rewarded video plays for N seconds (0..600, default 5)"},
       {"--interstitial-seconds", "N",
        "an interstitial can be closed after N seconds (0..600, default 3)"},
+      {"--today", "YYYY-MM-DD", "the game's local date today (default: the system's)"},
+      {"--uptime", "SECONDS", "the device uptime the game reads (default: since boot)"},
   };
   return flags;
 }
@@ -80,6 +83,16 @@ std::string applyDesktopHostFlag(DesktopHostOptions& options, std::string_view n
       return bad(name, value, "a whole number of seconds from 0 to 600");
     }
     (name == "--video-seconds" ? options.videoSeconds : options.interstitialSeconds) = n;
+  } else if (name == "--today") {
+    const std::optional<CalendarDate> day = parseCalendarDate(value);
+    if (!day) return bad(name, value, "a date of the calendar as YYYY-MM-DD");
+    options.today = day;
+  } else if (name == "--uptime") {
+    int n = 0;
+    if (value.empty() || value.front() == '-' || !parseInt(value, n)) {
+      return bad(name, value, "a whole number of seconds from 0 to 2147483647");
+    }
+    options.uptimeSeconds = n;
   } else {
     std::string e("unknown host option '");
     e.append(name).append("'");

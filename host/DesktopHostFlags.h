@@ -8,6 +8,8 @@
 //   --banner-delay SECONDS   the banner is ready only this long after start
 //   --video-seconds N        how long a rewarded video plays (0..600)
 //   --interstitial-seconds N countdown before an interstitial can be closed (0..600)
+//   --today YYYY-MM-DD       the day the game reads as local today
+//   --uptime SECONDS         what "getuptime" answers (0..2147483647)
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,9 @@
 // command fills this from its flags.
 
 #include <filesystem>
+#include <optional>
+
+#include "host/CalendarDate.h"
 
 namespace host {
 
@@ -18,6 +21,10 @@ struct DesktopHostOptions {
   int videoSeconds = 5;         // how long a rewarded video plays
   // 1..4 forces the "checklang" answer (--lang N); 0 reads the locale.
   int language = 0;
+  // The day the game reads as local today (--today YYYY-MM-DD); empty: the system's date.
+  std::optional<CalendarDate> today;
+  // What "getuptime" answers (--uptime SECONDS); empty: seconds of the monotonic clock.
+  std::optional<int> uptimeSeconds;
   // Where analytics and shares are written; empty: the engine's writable folder.
   std::filesystem::path dataFolder;
 };

@@ -4,7 +4,8 @@
 // values that reach the game only when the game's thread collects them.
 //
 // Out of the box it has every method the game calls (host/Methods.h) with friendly answers:
-// "checklang" 1, "getuptime" 0, every ad ready.
+// "checklang" 1, "getuptime" 0, every ad ready. Its local date is unknown until a test sets
+// one, so the daily bonus stays out of tests that are not about it.
 
 #include <functional>
 #include <map>
@@ -33,7 +34,10 @@ class FakeHost : public Activity {
   std::optional<HostValue> callStatic(std::string_view name, std::string_view signature,
                                       const std::vector<HostArg>& args) override;
 
+  std::optional<CalendarDate> localToday() const override { return today_; }
+
   // --- Scripting ---
+  void setToday(std::optional<CalendarDate> today) { today_ = today; }
   // The answer of a method the host has (adds it when it is unknown).
   void setAnswer(const Method& method, HostValue answer);
   void setAnswer(std::string_view name, HostValue answer);  // a method of host/Methods.h
@@ -62,6 +66,7 @@ class FakeHost : public Activity {
   std::map<std::string, std::function<void(FakeHost&)>, std::less<>> reactions_;
   std::vector<Call> calls_;
   std::function<double()> clock_;
+  std::optional<CalendarDate> today_;
 };
 
 // Argument access for test assertions (throws std::bad_variant_access on a wrong type).

@@ -53,9 +53,28 @@ bool& timeModeRequested() {
   return requested;
 }
 
+// --shop, --store: the decorations shop or the coin store over the main menu.
+enum class Panel { None, Shop, Store };
+Panel& panelRequested() {
+  static Panel requested = Panel::None;
+  return requested;
+}
+
 // Each of these names what the game opens with; a second would be ignored without a word.
 const std::string kOneStart =
-    "--board, --demo, --level N and --time-mode each choose the start: give one";
+    "--board, --demo, --level N, --time-mode, --shop and --store each choose the start: give "
+    "one";
+
+bool startChosen() {
+  return boardRequested() || demoRequested() || levelRequest().level != 0 ||
+         timeModeRequested() || panelRequested() != Panel::None;
+}
+
+std::string choosePanel(Panel panel) {
+  if (startChosen()) return kOneStart;
+  panelRequested() = panel;
+  return {};
+}
 
 }  // namespace
 
@@ -65,37 +84,40 @@ std::vector<ExtraOption> startUpOptions() {
   boardRequested() = false;
   demoRequested() = false;
   timeModeRequested() = false;
+  panelRequested() = Panel::None;
   return {
       {"--board", "", "open a sample board (goal 13) with one of each: Block, Locked, +1, -1, "
                       "Deletion, Color, Tinter and Countdown Card, Color Area, One-Side and "
                       "Rotation Channel",
        [](std::string_view) {
-         if (demoRequested() || levelRequest().level != 0 || timeModeRequested()) return kOneStart;
+         if (startChosen()) return kOneStart;
          boardRequested() = true;
          return std::string();
        }},
       {"--demo", "", "show the engine's demo scene instead of the game",
        [](std::string_view) {
-         if (boardRequested() || levelRequest().level != 0 || timeModeRequested()) {
-           return kOneStart;
-         }
+         if (startChosen()) return kOneStart;
          demoRequested() = true;
          return std::string();
        }},
       {"--level", "N", "open level N (1 to 160) at once (default: level 1)",
        [](std::string_view v) {
-         if (boardRequested() || demoRequested() || timeModeRequested()) return kOneStart;
+         if (startChosen()) return kOneStart;
          return levellauncher::parseLevel(v, levelRequest());
        }},
       {"--time-mode", "", "start a time game at once (a minute on the clock, a new puzzle for "
                           "each one solved)",
        [](std::string_view) {
-         if (boardRequested() || demoRequested() || levelRequest().level != 0) return kOneStart;
+         if (startChosen()) return kOneStart;
          timeModeRequested() = true;
          return std::string();
        }},
       {"--hint", "MODE", "with --level: hint arrows for 3 moves (2), all moves (3), one (1)",
        [](std::string_view v) { return levellauncher::parseHint(v, levelRequest()); }, "--level"},
+      {"--shop", "", "open the decorations shop over the main menu",
+       [](std::string_view) { return choosePanel(Panel::Shop); }},
+      {"--store", "", "open the coin store over the main menu",
+       [](std::string_view) { return choosePanel(Panel::Store); }},
   };
 }
 
@@ -108,20 +130,41 @@ std::filesystem::path settingsFile(const DesktopOptions& options) {
 std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) {
   const levellauncher::Request request = levelRequest();
   const std::filesystem::path settings = settingsFile(options);
+  // These starts pass the title screen by, so a daily bonus panel the start opened is put
+  // aside unpaid: the bonus stays due for the next start.
   if (boardRequested()) {
-    return std::make_unique<AppDelegate>(settings,
-                                         [](MainScene& scene) { sampleboard::open(scene); });
+    return std::make_unique<AppDelegate>(settings, [](MainScene& scene) {
+      scene.putDailyAside();
+      sampleboard::open(scene);
+    });
+  }
+  if (panelRequested() != Panel::None) {
+    const Panel panel = panelRequested();
+    return std::make_unique<AppDelegate>(settings, [panel](MainScene& scene) {
+      scene.putDailyAside();
+      if (panel == Panel::Shop) {
+        scene.callzs();
+      } else {
+        scene.callstore(1);
+      }
+    });
   }
   if (demoRequested()) return std::make_unique<DemoApplication>(options);
   if (timeModeRequested()) {
-    return std::make_unique<AppDelegate>(settings, [](MainScene& scene) { scene.calltimemode(); });
+    return std::make_unique<AppDelegate>(settings, [](MainScene& scene) {
+      scene.putDailyAside();
+      scene.calltimemode();
+    });
   }
   // Until the title screen exists, the game starts on a level: the one asked for, else the
   // first.
   levellauncher::Request start = request;
   if (start.level == 0) start.level = 1;
   return std::make_unique<AppDelegate>(
-      settings, [start](MainScene& scene) { levellauncher::open(scene, start); });
+      settings, [start](MainScene& scene) {
+        scene.putDailyAside();
+        levellauncher::open(scene, start);
+      });
 }
 
 }  // namespace qarnel::desktop

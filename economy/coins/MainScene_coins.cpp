@@ -8,6 +8,8 @@
 #include "app/MainScene.h"
 #include "app/Tags.h"
 #include "economy/RewardKind.h"
+#include "economy/daily/DailyPanel.h"
+#include "engine/MenuItem.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
@@ -29,6 +31,12 @@ constexpr int kFlyingCoinZ = 17;
 constexpr int kLevelCoinsFrom = 3;
 
 std::string coinsText(int units) { return std::to_string(units * 10); }
+
+// A node's centre in the scene's space.
+qe::Vec2 middle(const qe::Node& node) {
+  const qe::Size size = node.getContentSize();
+  return node.convertToWorldSpace(qe::Vec2(size.width / 2, size.height / 2));
+}
 
 // The win panel's star sprites: earned or not.
 const char* starPicture(bool earned) { return earned ? "star1.png" : "star2.png"; }
@@ -198,14 +206,28 @@ void MainScene::callreward(int kind) {
     case RewardKind::CollectStars: paycollect(); break;
     case RewardKind::HintVideo: callhint(4); break;
     case RewardKind::LevelCoins: paylevelcoins(); break;
-    case RewardKind::StoreCoins: showaddcoin(5); break;
+    case RewardKind::StoreCoins:
+      sethint(10);  // saved at once; the fly-in only shows it
+      showaddcoin(5, true);
+      break;
+    case RewardKind::DailyDouble: dailyDoublePaid(); break;
     case RewardKind::ExtraTime: grantExtraTime(); break;
-    // The daily bonus pays through its own screen, which comes later.
     default: break;
   }
 }
 
-void MainScene::showaddcoin(int kind) {
+void MainScene::dropReward() {
+  const int kind = economy.pendingReward;
+  clearpendingreward();
+  if (kind == static_cast<int>(RewardKind::DailyDouble)) dailyVideoLost();
+}
+
+void MainScene::rewardWithoutVideo() {
+  // Only the daily bonus waits with its buttons off; it gives the doubling up.
+  if (economy.pendingReward == static_cast<int>(RewardKind::DailyDouble)) dropReward();
+}
+
+void MainScene::showaddcoin(int kind, bool paid) {
   int units = 0;
   switch (kind) {
     case 5:
@@ -216,13 +238,22 @@ void MainScene::showaddcoin(int kind) {
     case 10: units = 100; break;
     default: return;
   }
-  // The coins start beside what granted them: the store's panel for its video (its video
-  // button comes later), the screen centre otherwise.
+  // The coins start beside what granted them: the store's video button, the day's tile of the
+  // daily bonus, or the screen centre; they fly to the coin icon of the panel that is open.
   qe::Vec2 origin(layout.visibleSize.width / 2, layout.visibleSize.height / 2);
-  if (kind == 5 && economy.storePanel) origin = economy.storePanel->getPosition();
+  qe::Vec2 target = screens.coinIcon ? screens.coinIcon->getPosition() : origin;
+  qe::Label* panelCounter = nullptr;
+  if (kind == 5 && economy.storeOpen && economy.storeVideo) {
+    origin = middle(*economy.storeVideo);
+    target = middle(*economy.storeCoinIcon);
+    panelCounter = economy.storeCoinLabel.get();
+  } else if (kind >= 6 && daily.panel && daily.panel->isOpen()) {
+    origin = daily.panel->tilePlace(kind - 5);
+    target = daily.panel->coinIcon()->getPosition();
+    panelCounter = daily.panel->coinLabel();
+  }
   const float spread = kind == 5 ? 50.0f : 30.0f;
   const float offsets[3] = {-spread, spread, 0};
-  const qe::Vec2 target = screens.coinIcon ? screens.coinIcon->getPosition() : origin;
   for (int i = 0; i < 3; ++i) {
     qe::Ptr<qe::Sprite> coin = qe::Sprite::create("coin1.png");
     coin->setPosition(origin + qe::Vec2(offsets[i], 0));
@@ -236,11 +267,19 @@ void MainScene::showaddcoin(int kind) {
         qe::CallFunc::create([] { soundgate::playEffect("addiq.mp3"); }), qe::RemoveSelf::create()));
   }
   after(*this, 0.4f, [] { soundgate::playEffect("getcoin.mp3"); });
-  after(*this, 0.8f, [this, units] {
-    runlabel(screens.coinLabel.get(), gethint(), units);
-    sethint(units);
-    if (qe::Label* counter = screens.coinLabel.get()) {
-      counter->runAction(qe::Sequence::create(qe::DelayTime::create(0.6f), qe::ScaleTo::create(0.2f, 1.1f),
+  // Coins the caller has saved count up from the balance before them.
+  const int from = paid ? gethint() - units : 0;
+  // The panels are built once and never removed, so their counter outlives this step.
+  qe::Label* panelLabel = panelCounter;
+  after(*this, 0.8f, [this, units, paid, from, panelLabel] {
+    const int before = paid ? from : gethint();
+    runlabel(screens.coinLabel.get(), before, units);
+    if (panelLabel) runlabel(panelLabel, before, units);
+    if (!paid) sethint(units);
+    for (qe::Label* counter : {screens.coinLabel.get(), panelLabel}) {
+      if (counter == nullptr) continue;
+      counter->runAction(qe::Sequence::create(qe::DelayTime::create(0.6f),
+                                              qe::ScaleTo::create(0.2f, 1.1f),
                                               qe::ScaleTo::create(0.2f, 1)));
     }
   });

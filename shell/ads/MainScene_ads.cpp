@@ -69,8 +69,13 @@ void MainScene::showads(int kind) {
       break;
     }
     case AdKind::RewardedVideo:
-      if (!hostbridge::getreward(hostbridge::IfMissing::Ready)) return;
-      hostbridge::showreward();
+      // A video that cannot play pays nothing: the offer that asked for it is told at once,
+      // or a screen waiting for it would wait for good.
+      if (!hostbridge::getreward(hostbridge::IfMissing::Ready)) {
+        dropReward();
+        return;
+      }
+      if (!hostbridge::showreward()) rewardWithoutVideo();
       muteMusic();
       logflurry("Reward_Ads");
       break;

@@ -45,6 +45,10 @@ void setHost(host::Activity* activity) { g_host = activity; }
 
 int checklang() { return callInt(host::methods::kCheckLang).value_or(1); }
 int getuptime() { return callInt(host::methods::kGetUptime).value_or(0); }
+std::optional<host::CalendarDate> today() {
+  if (!g_host) return std::nullopt;
+  return g_host->localToday();
+}
 
 int getbanner(IfMissing ifMissing) {
   return callInt(host::methods::kGetBanner).value_or(counted(ifMissing) ? 1 : 0);
@@ -58,7 +62,7 @@ bool showchaye() { return call(host::methods::kShowChaye).has_value(); }
 bool getreward(IfMissing ifMissing) {
   return callBool(host::methods::kGetReward).value_or(counted(ifMissing));
 }
-void showreward() { call(host::methods::kShowReward); }
+bool showreward() { return call(host::methods::kShowReward).has_value(); }
 
 void normalevent(const std::string& event) { call(host::methods::kNormalEvent, {event}); }
 void cs1event(const std::string& event, const std::string& value, const std::string& name) {

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "host/CalendarDate.h"
+
 namespace host {
 class Activity;
 }
@@ -31,6 +33,8 @@ void setHost(host::Activity* activity);
 int checklang();
 // The host's steadily growing uptime count; 0 when the host has none.
 int getuptime();
+// Today on the device's local calendar; nullopt when it cannot be told (no host installed).
+std::optional<host::CalendarDate> today();
 
 // --- Ads ---
 // How a readiness question counts when the host lacks the method. The ad hook counts it as
@@ -44,8 +48,9 @@ bool getchaye(IfMissing ifMissing = IfMissing::Ready);  // an interstitial is re
 // Shows the interstitial; false when the host lacks the method (no close will be reported).
 bool showchaye();
 bool getreward(IfMissing ifMissing = IfMissing::Ready);  // a rewarded video is ready
-// Plays the video; its completion comes back as "getstatus" 1.
-void showreward();
+// Plays the video; its completion comes back as "getstatus" 1. False when the host lacks the
+// method: no video plays and nothing will come back.
+bool showreward();
 
 // --- Analytics ---
 void normalevent(const std::string& event);

@@ -36,7 +36,7 @@ void MainScene::getstatus(int status) {
     case HostStatus::AdClosed:  // a video closed before its end pays nothing later
     case HostStatus::ResultAdClosed:  // the time-mode results may be waiting for it
       restoreMusic();
-      clearpendingreward();
+      dropReward();
       // The results open whichever close the host reports for the ad before them.
       if (gettimemodelose()) {
         settimemodelose(false);

@@ -166,6 +166,8 @@ void MainScene::loading() {
   economy.hintPanel = HintPanel::create(qe::Vec2(w / 2, h / 2), std::move(handlers));
   addChild(economy.hintPanel, kHintPanelZ);
   setsn();  // each group's first page
+
+  checkdaily();  // the last step of every start: the daily bonus, or the main menu
 }
 
 void MainScene::setlevelbuttons(bool enabled) {

@@ -5,12 +5,6 @@
 // Share and rate: at the milestone wins asks the host for the rating prompt once.
 void MainScene::poprate() { ++calls.poprate; }
 
-// Decorations: the background for a level start (0), the title (1) or a flash (2).
-void MainScene::changeback(int k) {
-  ++calls.changeback;
-  calls.lastBack = k;
-}
-
 // Decorative rings pulsing behind a won board, and their removal.
 void MainScene::createRainbow() { ++calls.createRainbow; }
 void MainScene::clearRainbow() { ++calls.clearRainbow; }

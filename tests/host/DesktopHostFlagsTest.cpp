@@ -23,10 +23,11 @@ TEST(DesktopHostFlags, EachFlagSetsItsOption) {
   EXPECT_EQ(o.bannerDelaySeconds, 12.5);
   EXPECT_EQ(o.videoSeconds, 0);
   EXPECT_EQ(o.interstitialSeconds, 600);
-  EXPECT_EQ(desktopHostFlags().size(), 7u);
+  EXPECT_EQ(desktopHostFlags().size(), 9u);
   for (const HostFlag& f : desktopHostFlags()) {
     DesktopHostOptions fresh;
-    EXPECT_EQ(applyDesktopHostFlag(fresh, f.name, f.valueName.empty() ? "" : "1"), "") << f.name;
+    const char* value = f.valueName.empty() ? "" : f.name == "--today" ? "2024-02-29" : "1";
+    EXPECT_EQ(applyDesktopHostFlag(fresh, f.name, value), "") << f.name;
   }
 }
 
@@ -47,6 +48,36 @@ TEST(DesktopHostFlags, BadValuesAreRefusedAndChangeNothing) {
     EXPECT_EQ(o.bannerDelaySeconds, 0);
     EXPECT_EQ(o.videoSeconds, 5);
     EXPECT_EQ(o.interstitialSeconds, 3);
+  }
+}
+
+// The day and the uptime the game reads: real calendar days only, and uptimes an int holds.
+TEST(DesktopHostFlags, TodayAndUptimeTakeOnlyWellFormedValues) {
+  DesktopHostOptions o;
+  EXPECT_EQ(applyDesktopHostFlag(o, "--today", "2024-02-29"), "");
+  EXPECT_EQ(o.today, (CalendarDate{2024, 2, 29}));
+  EXPECT_EQ(applyDesktopHostFlag(o, "--uptime", "2147483647"), "");
+  EXPECT_EQ(o.uptimeSeconds, 2147483647);
+  EXPECT_EQ(applyDesktopHostFlag(o, "--uptime", "0"), "");
+  EXPECT_EQ(o.uptimeSeconds, 0);
+
+  const struct {
+    const char* flag;
+    const char* value;
+  } bad[] = {
+      {"--today", ""},           {"--today", "2023-02-29"}, {"--today", "2024-13-01"},
+      {"--today", "2024-04-31"}, {"--today", "2024-00-10"}, {"--today", "0000-01-01"},
+      {"--today", "2024-1-05"},  {"--today", "2024/01/05"}, {"--today", "20240105"},
+      {"--today", "2024-01-05x"}, {"--today", "+024-01-05"}, {"--today", "2024-01- 5"},
+      {"--uptime", ""},          {"--uptime", "-1"},        {"--uptime", "2147483648"},
+      {"--uptime", "1.5"},       {"--uptime", "+5"},        {"--uptime", "12s"},
+  };
+  for (const auto& c : bad) {
+    DesktopHostOptions fresh;
+    const std::string e = applyDesktopHostFlag(fresh, c.flag, c.value);
+    EXPECT_NE(e.find(c.flag), std::string::npos) << c.flag << " '" << c.value << "': " << e;
+    EXPECT_FALSE(fresh.today) << c.value;
+    EXPECT_FALSE(fresh.uptimeSeconds) << c.value;
   }
 }
 

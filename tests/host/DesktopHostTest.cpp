@@ -83,6 +83,19 @@ TEST_F(DesktopHostCalls, UptimeIsTheMonotonicClockInSeconds) {
   EXPECT_GE(u, 0);
 }
 
+// --uptime and --today stand in for the device's uptime and calendar; without them the host
+// reads the system's.
+TEST_F(DesktopHostCalls, ForcedUptimeAndTodayAreWhatTheGameReads) {
+  auto o = options();
+  o.uptimeSeconds = 42;
+  o.today = CalendarDate{2024, 12, 31};
+  DesktopHost forced(o, out);
+  EXPECT_EQ(std::get<int>(*call(forced, methods::kGetUptime)), 42);
+  EXPECT_EQ(forced.localToday(), (CalendarDate{2024, 12, 31}));
+  DesktopHost plain(options(), out);
+  EXPECT_EQ(plain.localToday(), systemLocalDate());
+}
+
 TEST_F(DesktopHostCalls, HasExactlyTheGamesMethodsByNameAndSignature) {
   DesktopHost h(options(), out);
   EXPECT_FALSE(h.callStatic("checklang", "()Z", {}).has_value());

@@ -54,6 +54,10 @@ TEST_P(QarnelCommandRefuses, WithOneClearLine) {
 }
 
 // None of these leaves a level asked for behind.
+const char kOneStart[] =
+    "qarnel: --board, --demo, --level N, --time-mode, --shop and --store each choose the start: "
+    "give one";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, QarnelCommandRefuses,
     ::testing::Values(
@@ -61,21 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--level", "12a"}, "qarnel: --level wants a level from 1 to 160, not '12a'"},
         Refusal{{"--hint", "3"}, "qarnel: --hint only goes with --level N"},
         Refusal{{"--hint", "9", "--level", "5"}, "qarnel: --hint wants 1, 2 or 3, not '9'"},
-        Refusal{{"--board", "--level", "5"},
-                "qarnel: --board, --demo, --level N and --time-mode each choose the start: "
-                "give one"},
-        Refusal{{"--level", "5", "--demo"},
-                "qarnel: --board, --demo, --level N and --time-mode each choose the start: "
-                "give one"},
-        Refusal{{"--time-mode", "--level", "5"},
-                "qarnel: --board, --demo, --level N and --time-mode each choose the start: "
-                "give one"},
+        Refusal{{"--board", "--level", "5"}, kOneStart},
+        Refusal{{"--level", "5", "--demo"}, kOneStart},
+        Refusal{{"--shop", "--store"}, kOneStart},
+        Refusal{{"--time-mode", "--level", "5"}, kOneStart},
         Refusal{{"--assets", "/no/such/qarnel-assets"},
                 "qarnel: --assets wants a folder that exists, not '/no/such/qarnel-assets'"},
         Refusal{{"--assets", "/no/such/\x1b]0;pwned\x07"},
                 R"(qarnel: --assets wants a folder that exists, not '/no/such/\u001B]0;pwned\u0007')"},
         Refusal{{"--banner-delay", "\xc2\x9b" "2J"},
                 R"(qarnel: --banner-delay wants a number of seconds from 0 to 86400, not '\u009B2J')"},
+        Refusal{{"--today", "2023-02-29"},
+                "qarnel: --today wants a date of the calendar as YYYY-MM-DD, not '2023-02-29'"},
+        Refusal{{"--uptime", "-5"},
+                "qarnel: --uptime wants a whole number of seconds from 0 to 2147483647, not '-5'"},
         Refusal{{"--video-seconds", "forever"},
                 "qarnel: --video-seconds wants a whole number of seconds from 0 to 600, not 'forever'"}),
     [](const auto& tc) { return "Case" + std::to_string(tc.index); });

@@ -83,6 +83,19 @@ TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheFirstLevel) {
   EXPECT_NE(fileBytes(plain), fileBytes(demo));
 }
 
+// --shop and --store open their panels over the main menu at start.
+TEST_F(QarnelScreenshot, TheShopAndTheStoreCanBeOpenedFromTheCommand) {
+  const auto plain = folder_ / "plain.png";
+  const auto shop = folder_ / "shop.png";
+  const auto store = folder_ / "store.png";
+  ASSERT_EQ(run("--screenshot '" + plain.string() + "' --at 1"), 0);
+  ASSERT_EQ(run("--shop --screenshot '" + shop.string() + "' --at 1"), 0);
+  ASSERT_EQ(run("--store --screenshot '" + store.string() + "' --at 1"), 0);
+  EXPECT_NE(fileBytes(plain), fileBytes(shop));
+  EXPECT_NE(fileBytes(plain), fileBytes(store));
+  EXPECT_NE(fileBytes(shop), fileBytes(store));
+}
+
 // The window's own show-hide-show while the renderer is made is no trip to the background: a
 // run that ends (or is killed) after start still reads as running, not as stopped.
 TEST_F(QarnelScreenshot, StartingIsNoTripToTheBackground) {

@@ -32,7 +32,7 @@ class SceneRunner {
 
   // `prepare` runs on the store before the scene is built (what a returning player has saved).
   template <class Prepare>
-  explicit SceneRunner(Prepare&& prepare, Tips tips = Tips::Seen) : store(std::make_unique<qe::MemoryMedium>()) {
+  explicit SceneRunner(Prepare&& prepare, Tips tips = Tips::Seen) : store(newMedium(medium)) {
     host.setClock([this] { return runner.now(); });
     hostbridge::setHost(&host);
     runner.director().setSettingsStore(&store);
@@ -80,6 +80,12 @@ class SceneRunner {
   // Drags a finger from `from` to `to` in ten moves.
   void drag(qe::Vec2 from, qe::Vec2 to) { runner.stroke(from, to, 10); }
 
+  static std::unique_ptr<qe::MemoryMedium> newMedium(qe::MemoryMedium*& keep) {
+    auto m = std::make_unique<qe::MemoryMedium>();
+    keep = m.get();
+    return m;
+  }
+
   bool isStart() const { return store.getBool(settings::keys::kIsStart); }
   int enciphered(const std::string& key) { return settings::getEncipheredInt(&store, key); }
 
@@ -90,6 +96,8 @@ class SceneRunner {
     return card.convertToWorldSpace(card.getCardLayer()->getPosition());
   }
 
+  // Every write of the settings, in order (what a game killed after any of them would find).
+  qe::MemoryMedium* medium = nullptr;
   qe::SettingsStore store;
   host::FakeHost host;
   qe::HeadlessRunner runner;

@@ -110,6 +110,20 @@ TEST_F(BridgeTest, NoHostInstalledCountsAsEveryMethodMissing) {
   EXPECT_TRUE(delivered.empty());
 }
 
+// The local date comes from the host installed (a fake one says none until told), and none
+// without a host; showreward says whether a video can play at all.
+TEST_F(BridgeTest, TodayAndWhetherAVideoCanPlayComeFromTheHost) {
+  EXPECT_EQ(today(), std::nullopt);
+  fake.setToday(host::CalendarDate{2024, 2, 29});
+  EXPECT_EQ(today(), (host::CalendarDate{2024, 2, 29}));
+  EXPECT_TRUE(showreward());
+  fake.removeMethod("showreward");
+  EXPECT_FALSE(showreward());
+  setHost(nullptr);
+  EXPECT_EQ(today(), std::nullopt);
+  EXPECT_FALSE(showreward());
+}
+
 TEST_F(BridgeTest, EachCallLooksTheMethodUpAfresh) {
   EXPECT_EQ(checklang(), 1);
   fake.setAnswer("checklang", 2);
