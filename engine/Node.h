@@ -94,8 +94,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void setRotationX(float degrees);
   float getRotationX() const { return rotationX_; }
 
-  // Local space -> parent space, and node space <-> world (scene) space.
-  Affine getNodeToParentTransform() const;
+  // Local space -> parent space, and node space <-> world (scene) space. The local transform is
+  // kept until the position, anchor, size, scale or a rotation changes; world transforms are
+  // composed from the local ones on each call, so moving or re-parenting a node can never leave
+  // a stale world transform below it.
+  const Affine& getNodeToParentTransform() const;
   Affine getNodeToWorldTransform() const;
   Vec2 convertToWorldSpace(Vec2 nodePoint) const;
   Vec2 convertToNodeSpace(Vec2 worldPoint) const;
@@ -172,12 +175,18 @@ class Node : public std::enable_shared_from_this<Node> {
   void sortChildrenIfNeeded() const;
 
  private:
+  struct ChildWalk;
   void attach(Node* parent, int zOrder);
   void detachChild(std::size_t index, bool cleanup);
+  // Called before children_ changes (added, removed or re-sorted): every walk over it that is
+  // under way carries on over a copy of the list as it was.
+  void childrenWillChange() const;
+  void transformChanged() { transformDirty_ = true; }
 
   Node* parent_ = nullptr;
   mutable std::vector<Ptr<Node>> children_;
   mutable bool childrenDirty_ = false;
+  mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
   int zOrder_ = 0;
   unsigned long long arrival_ = 0;  // insertion order among siblings
   int tag_ = kInvalidTag;
@@ -190,6 +199,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Size contentSize_;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0, rotationX_ = 0;
+  mutable Affine localTransform_;
+  mutable bool transformDirty_ = true;
   bool visible_ = true;
   std::uint8_t opacity_ = 255;
   Color3B color_ = kWhite;
