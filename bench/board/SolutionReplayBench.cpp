@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,14 @@
 #include "shell/settings/SavedKeys.h"
 
 namespace {
+
+// The built asset folder and the committed sources, as the tests find them (unless the caller
+// chose others); set before any backend reads them.
+const bool kAssetsChosen = [] {
+  setenv("QARNEL_SOURCE_DIR", QARNEL_BENCH_SOURCE_DIR, 0);
+  setenv("QARNEL_ASSET_DIR", QARNEL_BENCH_ASSET_DIR, 0);
+  return true;
+}();
 
 // The scene as the replay test builds it: settings in memory, a fake host, guides seen.
 struct Game {
@@ -77,6 +86,13 @@ struct Game {
   }
 };
 
+int countNodes(const qe::Node& n, bool visibleOnly) {
+  if (visibleOnly && !n.isVisible()) return 0;
+  int count = 1;
+  for (const auto& child : n.getChildren()) count += countNodes(*child, visibleOnly);
+  return count;
+}
+
 // One frame of the scene with level 80's board laid out and idle.
 void BM_LevelBoardFrame(benchmark::State& state) {
   Game game;
@@ -84,6 +100,8 @@ void BM_LevelBoardFrame(benchmark::State& state) {
   game.runner.advance(1.0);
   for (auto _ : state) game.runner.runFrames(1);
   state.counters["quads"] = static_cast<double>(game.runner.backend().lastFrame().size());
+  state.counters["nodes"] = countNodes(*game.runner.scene(), false);
+  state.counters["drawn_nodes"] = countNodes(*game.runner.scene(), true);
 }
 BENCHMARK(BM_LevelBoardFrame);
 

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <ctime>
 #include <fstream>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include <sys/stat.h>
+#include "engine/FileIdentity.h"
 
 namespace qe::headless {
 
@@ -64,34 +63,6 @@ std::optional<PixelSize> readImageSize(const std::string& path) {
 
 namespace {
 
-// What tells one file at a path from another that replaced it.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-  timespec changed{};
-  bool operator==(const FileIdentity& o) const {
-    return device == o.device && inode == o.inode && size == o.size &&
-           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-  }
-};
-
-std::optional<FileIdentity> identify(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
-// Seconds a file must have stood unchanged before its answer is remembered.
-constexpr std::time_t kSettledSeconds = 3;
-
-bool settled(const FileIdentity& file) {
-  const std::time_t now = std::time(nullptr);
-  return file.modified.tv_sec + kSettledSeconds < now && file.changed.tv_sec + kSettledSeconds < now;
-}
-
 struct CachedSize {
   FileIdentity file;
   std::optional<PixelSize> size;
@@ -101,8 +72,8 @@ struct CachedSize {
 
 std::optional<PixelSize> cachedImageSize(const std::string& path) {
   static std::unordered_map<std::string, CachedSize> cache;
-  const auto file = identify(path);
-  if (!file) {
+  const auto file = identifyFile(path);
+  if (!file || file->directory) {
     cache.erase(path);
     return std::nullopt;  // missing (or not a plain file): nothing to read
   }
@@ -110,7 +81,7 @@ std::optional<PixelSize> cachedImageSize(const std::string& path) {
     return it->second.size;
   }
   const auto size = readImageSize(path);
-  if (settled(*file)) {
+  if (hasSettled(*file)) {
     cache[path] = {*file, size};
   } else {
     cache.erase(path);
