@@ -51,6 +51,12 @@ struct Node::ChildWalk {
   std::vector<Ptr<Node>> snapshot;
 };
 
+template <class F>
+void Node::forEachChildAsItWas(F&& f) {
+  const ChildWalk walk(*this);
+  for (std::size_t i = 0; i < walk.list().size(); ++i) f(walk.list()[i].get());
+}
+
 void Node::childrenWillChange() const {
   for (ChildWalk* w = walks_; w; w = w->outer) {
     if (w->detached) continue;
@@ -340,25 +346,23 @@ void Node::cleanup() {
   if (Director* d = Director::getInstance()) {
     d->getEventDispatcher().removeEventListenersForTarget(this, false);
   }
-  const auto kids = children_;  // a child's cleanup may remove its siblings
-  for (const auto& child : kids) child->cleanup();
+  // A child's cleanup may remove its siblings: the walk goes over the children there were.
+  forEachChildAsItWas([](Node* child) { child->cleanup(); });
 }
 
 void Node::onEnter() {
   running_ = true;
   // A node off the running scene keeps its actions and schedules paused until it joins.
   if (!paused_) resumeServices(this, Listeners::Keep);
-  const auto kids = children_;
-  for (const auto& child : kids) {
+  forEachChildAsItWas([this](Node* child) {
     if (child->parent_ == this && !child->running_) child->onEnter();
-  }
+  });
 }
 
 void Node::onExit() {
-  const auto kids = children_;
-  for (const auto& child : kids) {
+  forEachChildAsItWas([](Node* child) {
     if (child->running_) child->onExit();
-  }
+  });
   pauseServices(this, Listeners::Keep);
   running_ = false;
 }
@@ -369,7 +373,13 @@ void Node::draw(DrawContext&, const Affine&, Color3B, std::uint8_t) {}
 
 void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
                  std::uint8_t parentOpacity) {
-  if (!visible_) return;
+  // Many children of a drawn node are hidden: they are turned away before any of the walk's
+  // set-up is paid for.
+  if (visible_) visitShown(ctx, parentWorld, parentColor, parentOpacity);
+}
+
+void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
+                      std::uint8_t parentOpacity) {
   const Affine world = parentWorld * getNodeToParentTransform();
   const Color3B color = mulColor(color_, parentColor);
   const std::uint8_t opacity = mul255(opacity_, parentOpacity);

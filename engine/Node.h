@@ -176,18 +176,30 @@ class Node : public std::enable_shared_from_this<Node> {
 
  private:
   struct ChildWalk;
+  [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
+                                    std::uint8_t parentOpacity);
   void attach(Node* parent, int zOrder);
   void detachChild(std::size_t index, bool cleanup);
   // Called before children_ changes (added, removed or re-sorted): every walk over it that is
   // under way carries on over a copy of the list as it was.
   void childrenWillChange() const;
+  // f(child) for each child there is now, in the list's order, whatever f adds or removes.
+  template <class F>
+  void forEachChildAsItWas(F&& f);
   void transformChanged() { transformDirty_ = true; }
 
-  Node* parent_ = nullptr;
-  mutable std::vector<Ptr<Node>> children_;
+  // What every frame's walk reads comes first, together.
+  bool visible_ = true;
+  mutable bool transformDirty_ = true;
   mutable bool childrenDirty_ = false;
-  mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
+  std::uint8_t opacity_ = 255;
+  Color3B color_ = kWhite;
   int zOrder_ = 0;
+  mutable std::vector<Ptr<Node>> children_;
+  mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
+  mutable Affine localTransform_;
+  Node* parent_ = nullptr;
+
   unsigned long long arrival_ = 0;  // insertion order among siblings
   int tag_ = kInvalidTag;
   std::string name_;
@@ -199,11 +211,6 @@ class Node : public std::enable_shared_from_this<Node> {
   Size contentSize_;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0, rotationX_ = 0;
-  mutable Affine localTransform_;
-  mutable bool transformDirty_ = true;
-  bool visible_ = true;
-  std::uint8_t opacity_ = 255;
-  Color3B color_ = kWhite;
 };
 
 // Calls f(node) for `root` and every descendant that is drawn (visible with its ancestors), in

@@ -86,10 +86,12 @@ struct Game {
   }
 };
 
-int countNodes(const qe::Node& n, bool visibleOnly) {
-  if (visibleOnly && !n.isVisible()) return 0;
+// Nodes in the tree; with `visitedOnly`, those a frame's walk reaches (drawn, or a hidden child
+// of a drawn node).
+int countNodes(const qe::Node& n, bool visitedOnly) {
   int count = 1;
-  for (const auto& child : n.getChildren()) count += countNodes(*child, visibleOnly);
+  if (visitedOnly && !n.isVisible()) return count;
+  for (const auto& child : n.getChildren()) count += countNodes(*child, visitedOnly);
   return count;
 }
 
@@ -101,7 +103,7 @@ void BM_LevelBoardFrame(benchmark::State& state) {
   for (auto _ : state) game.runner.runFrames(1);
   state.counters["quads"] = static_cast<double>(game.runner.backend().lastFrame().size());
   state.counters["nodes"] = countNodes(*game.runner.scene(), false);
-  state.counters["drawn_nodes"] = countNodes(*game.runner.scene(), true);
+  state.counters["visited_nodes"] = countNodes(*game.runner.scene(), true);
 }
 BENCHMARK(BM_LevelBoardFrame);
 

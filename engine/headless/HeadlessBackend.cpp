@@ -39,6 +39,7 @@ HeadlessBackend::HeadlessBackend(Config config) : config_(std::move(config)) {
       config_.resourceFolders.push_back(assets);
     }
   }
+  screen_ = {0, 0, config_.frameSize.width, config_.frameSize.height};
   if (config_.writableFolder.empty()) {
     std::error_code ec;
     config_.writableFolder = std::filesystem::temp_directory_path(ec) / "qarnel-headless";
@@ -64,6 +65,9 @@ InputBatch HeadlessBackend::pollInput() {
 void HeadlessBackend::beginFrame(float scaleX, float, Vec2 offset) {
   scale_ = scaleX > 0 ? scaleX : 1;
   offset_ = offset;
+  // The frame in design units.
+  const Size f = config_.frameSize;
+  screen_ = {-offset_.x / scale_, -offset_.y / scale_, f.width / scale_, f.height / scale_};
   clips_.clear();
   building_.clear();
 }
@@ -116,10 +120,7 @@ void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint
   std::copy(std::begin(quad.corners), std::end(quad.corners), std::begin(q.corners));
   q.tint = tint;
   const Rect b = boundsOfPoints(q.corners);
-  // The frame in design units.
-  const Size f = config_.frameSize;
-  const Rect screen{-offset_.x / scale_, -offset_.y / scale_, f.width / scale_, f.height / scale_};
-  q.onScreen = overlapsWithArea(b, screen);
+  q.onScreen = overlapsWithArea(b, screen_);
   if (!clips_.empty()) q.clipped = !overlapsWithArea(b, clips_.back());
 }
 

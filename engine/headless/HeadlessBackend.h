@@ -153,6 +153,7 @@ class HeadlessBackend : public Backend {
 
   float scale_ = 1;
   Vec2 offset_;
+  Rect screen_;  // the frame in design units, for the frame being drawn
   std::vector<Rect> clips_;
   // Two lists that trade places at the end of each frame, so neither is reallocated per frame.
   std::vector<DrawnQuad> building_;
