@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Batch {
   int first = 1;
   int last = 1;
 };
+
+void PrintTo(const Batch& b, std::ostream* out) { *out << "levels " << b.first << " to " << b.last; }
 
 std::vector<Batch> allBatches() {
   std::vector<Batch> batches;
