@@ -72,6 +72,18 @@ void HeadlessBackend::beginFrame(float scaleX, float, Vec2 offset) {
   building_.clear();
 }
 
+const HeadlessBackend::TextureEntry* HeadlessBackend::entry(TextureId id) const {
+  if (id >= textures_.size() || !textures_[id].live) return nullptr;
+  return &textures_[id];
+}
+
+void HeadlessBackend::addEntry(TextureId id, TextureEntry e) {
+  if (id >= textures_.size()) textures_.resize(id + 1);
+  e.live = true;
+  textures_[id] = e;
+  ++liveTextures_;
+}
+
 std::string_view HeadlessBackend::intern(std::string_view s) {
   if (s.empty()) return {};
   return *interned_.emplace(s).first;
@@ -89,13 +101,16 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& fullPath) {
     info.placeholder = true;
   }
   const std::string name = bareName(fullPath);
-  textures_[info.id] = {intern(name), {}};
+  addEntry(info.id, {intern(name), {}});
   texturesLoaded_.push_back(name);
   return info;
 }
 
 void HeadlessBackend::releaseTexture(TextureId id) {
-  textures_.erase(id);
+  if (entry(id)) {
+    textures_[id].live = false;
+    --liveTextures_;
+  }
   texts_.erase(id);
 }
 
@@ -105,7 +120,7 @@ TextImage HeadlessBackend::renderText(std::string_view utf8, const TextStyle& st
   TextImage image;
   image.id = nextTexture_++;
   image.size = record.layout.size;
-  textures_[image.id] = {{}, intern(record.text)};
+  addEntry(image.id, {{}, intern(record.text)});
   texts_[image.id] = std::move(record);
   return image;
 }
@@ -113,9 +128,9 @@ TextImage HeadlessBackend::renderText(std::string_view utf8, const TextStyle& st
 void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
   DrawnQuad& q = building_.emplace_back();
   q.texture = texture;
-  if (auto it = textures_.find(texture); it != textures_.end()) {
-    q.textureName = it->second.name;
-    q.text = it->second.text;
+  if (const TextureEntry* e = entry(texture)) {
+    q.textureName = e->name;
+    q.text = e->text;
   }
   std::copy(std::begin(quad.corners), std::end(quad.corners), std::begin(q.corners));
   q.tint = tint;
@@ -252,8 +267,8 @@ std::string HeadlessBackend::describeLastFrame() const {
 }
 
 std::string HeadlessBackend::textureName(TextureId id) const {
-  const auto it = textures_.find(id);
-  return it == textures_.end() ? std::string() : std::string(it->second.name);
+  const TextureEntry* e = entry(id);
+  return e ? std::string(e->name) : std::string();
 }
 
 const HeadlessBackend::TextRecord* HeadlessBackend::textRecord(TextureId id) const {

@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -133,7 +132,7 @@ class HeadlessBackend : public Backend {
   // Loads asked for, in order (bare names; a name appears again after a release).
   const std::vector<std::string>& texturesLoaded() const { return texturesLoaded_; }
   std::string textureName(TextureId id) const;
-  std::size_t liveTextureCount() const { return textures_.size(); }
+  std::size_t liveTextureCount() const { return liveTextures_; }
   std::size_t renderTextCount() const { return renderTextCount_; }
   const TextRecord* textRecord(TextureId id) const;
   std::size_t captureCount() const { return captureCount_; }
@@ -142,7 +141,11 @@ class HeadlessBackend : public Backend {
   struct TextureEntry {
     std::string_view name;
     std::string_view text;  // non-empty for rendered text
+    bool live = false;
   };
+  // The live entry of `id`, or null (ids are handed out in order, so they index textures_).
+  const TextureEntry* entry(TextureId id) const;
+  void addEntry(TextureId id, TextureEntry e);
   // The lasting copy of a name or text, stored once.
   std::string_view intern(std::string_view s);
 
@@ -162,7 +165,8 @@ class HeadlessBackend : public Backend {
 
   TextureId nextTexture_ = 1;
   std::unordered_set<std::string> interned_;
-  std::unordered_map<TextureId, TextureEntry> textures_;
+  std::vector<TextureEntry> textures_;  // by id, every id ever handed out
+  std::size_t liveTextures_ = 0;
   std::map<TextureId, TextRecord> texts_;
   std::vector<std::string> texturesLoaded_;
   std::size_t renderTextCount_ = 0;
