@@ -33,7 +33,8 @@ std::optional<FileIdentity> identifyFile(const std::string& path) {
 
 bool hasSettled(const FileIdentity& file) {
   const std::time_t now = std::time(nullptr);
-  return file.modified.tv_sec + kSettledSeconds < now && file.changed.tv_sec + kSettledSeconds < now;
+  return file.modified.tv_sec + kSettledSeconds < now &&
+         file.changed.tv_sec + kSettledSeconds < now;
 }
 
 }  // namespace qe

@@ -58,6 +58,11 @@ bool FileLocator::holdsDirectly(std::size_t folder, std::string_view name) const
   std::error_code ec;
   const std::string file(name);
   if (!listing) return fs::is_regular_file(folders_[folder] / file, ec);
+  if (!listing->files.count(file) && !listing->links.count(file)) {
+    // Not there when listed: the folder may have gained it since (a file written mid-run).
+    listing = listFolder(folders_[folder]);
+    if (!listing) return fs::is_regular_file(folders_[folder] / file, ec);
+  }
   if (listing->files.count(file)) return true;
   return listing->links.count(file) && fs::is_regular_file(folders_[folder] / file, ec);
 }

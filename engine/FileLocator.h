@@ -5,9 +5,9 @@
 //
 // What each folder holds directly is listed once per process and shared by every locator (each
 // test builds a fresh director, hence a fresh locator, and asks for the same files): a locator
-// checks with one stat that a folder is unchanged since it was listed, and a folder changed in
-// the last few seconds is listed afresh (engine/FileIdentity.h), so a file a test has just
-// written is found.
+// checks with one stat that a folder is unchanged since it was listed, when it first looks in it
+// and whenever a name is missing from it, and a folder changed in the last few seconds is listed
+// afresh (engine/FileIdentity.h), so a file a test has just written is found.
 
 #include <filesystem>
 #include <map>

@@ -35,9 +35,10 @@ Color3B mulColor(Color3B a, Color3B b) {
 
 }  // namespace
 
-// A walk over a node's children (a visit) that stays sound while call-backs edit the tree:
-// the first change to the children while it runs hands it a copy of the list as it was, which
-// also keeps every child it has yet to reach alive. Walks that meet no change copy nothing.
+// A walk over a node's children (drawing, entering, leaving, cleanup) that stays sound while
+// call-backs edit the tree: the first change to the children while it runs hands it a copy of
+// the list as it was, which also keeps every child it has yet to reach alive. Walks that meet
+// no change copy nothing.
 struct Node::ChildWalk {
   explicit ChildWalk(const Node& n) : node(n), outer(n.walks_) { n.walks_ = this; }
   ~ChildWalk() { node.walks_ = outer; }

@@ -176,8 +176,9 @@ class Node : public std::enable_shared_from_this<Node> {
 
  private:
   struct ChildWalk;
-  [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                                    std::uint8_t parentOpacity);
+  // visit() of a visible node; kept out of line so that turning a hidden node away stays cheap.
+  [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld,
+                                    Color3B parentColor, std::uint8_t parentOpacity);
   void attach(Node* parent, int zOrder);
   void detachChild(std::size_t index, bool cleanup);
   // Called before children_ changes (added, removed or re-sorted): every walk over it that is

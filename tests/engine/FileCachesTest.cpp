@@ -73,6 +73,12 @@ TEST_F(FileCaches, TheNextLocatorSeesFilesWrittenAndDeletedSince) {
   EXPECT_EQ(locator().locate("card.png"), (second() / "card.png").string());
   EXPECT_EQ(locator().locate("new.png"), std::nullopt);
 
+  // One locator also finds a file written after it first looked in the folder.
+  const FileLocator l = locator();
+  EXPECT_EQ(l.locate("late.png"), std::nullopt);
+  writeFile(first() / "later.png", "l");
+  EXPECT_EQ(l.locate("later.png"), (first() / "later.png").string());
+
   // A link is followed to whatever it points at now.
   fs::create_symlink(second() / "card.png", first() / "link.png");
   EXPECT_EQ(locator().locate("link.png"), (first() / "link.png").string());

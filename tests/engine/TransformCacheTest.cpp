@@ -115,9 +115,11 @@ TEST_F(TransformCache, AChangeAfterAFrameShowsAsOnANodeThatNeverDrew) {
     fresh.listen(runner.director().getEventDispatcher());
     runner.runFrames(1);
 
-    expectSameAffine(cached.sprite->getNodeToWorldTransform(), fresh.sprite->getNodeToWorldTransform());
+    expectSameAffine(cached.sprite->getNodeToWorldTransform(),
+                     fresh.sprite->getNodeToWorldTransform());
     expectSameRect(cached.sprite->getBoundingBox(), fresh.sprite->getBoundingBox());
-    expectSameRect(HeadlessRunner::worldRect(*cached.sprite), HeadlessRunner::worldRect(*fresh.sprite));
+    expectSameRect(HeadlessRunner::worldRect(*cached.sprite),
+                   HeadlessRunner::worldRect(*fresh.sprite));
     // The two quads of the frame, the cached branch's first.
     const auto& quads = runner.backend().lastFrame();
     ASSERT_EQ(quads.size(), 2u) << runner.backend().describeLastFrame();

@@ -24,7 +24,9 @@ struct Batch {
   int last = 1;
 };
 
-void PrintTo(const Batch& b, std::ostream* out) { *out << "levels " << b.first << " to " << b.last; }
+void PrintTo(const Batch& b, std::ostream* out) {
+  *out << "levels " << b.first << " to " << b.last;
+}
 
 std::vector<Batch> allBatches() {
   std::vector<Batch> batches;
@@ -81,7 +83,8 @@ TEST(StoredSolutionsOnSceneBatches, CoverEveryLevelOnce) {
   EXPECT_EQ(next, static_cast<int>(levels::allLevels().size()) + 1);
 }
 
-// Cases named after their levels: "AllLevels/StoredSolutionsOnScene.WinOnTheLastSwipe/Levels017To032".
+// Cases named after their levels:
+// "AllLevels/StoredSolutionsOnScene.WinOnTheLastSwipe/Levels017To032".
 INSTANTIATE_TEST_SUITE_P(AllLevels, StoredSolutionsOnScene, ::testing::ValuesIn(allBatches()),
                          [](const ::testing::TestParamInfo<Batch>& batch) {
                            return "Levels" + threeDigits(batch.param.first) + "To" +
