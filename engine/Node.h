@@ -161,7 +161,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // DrawContext (engine/DrawContext.h) carries the backend and the clip stack.
   struct DrawContext;
   virtual void draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity);
-  // Walks the visible subtree in drawing order (used by the director once per frame).
+  // Walks the visible subtree in drawing order (used by the director once per frame). A draw
+  // hook may edit the tree: the frame draws the children there were when the walk reached their
+  // parent, the next frame the tree as it then stands.
   virtual void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
                      std::uint8_t parentOpacity);
 
