@@ -384,6 +384,11 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B paren
   const Affine world = parentWorld * getNodeToParentTransform();
   const Color3B color = mulColor(color_, parentColor);
   const std::uint8_t opacity = mul255(opacity_, parentOpacity);
+  if (children_.empty()) {
+    // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.
+    draw(ctx, world, color, opacity);
+    return;
+  }
   sortChildrenIfNeeded();
   // Drawing must survive a draw hook that edits the tree: the walk draws the children there
   // were when it began (see ChildWalk). A child is called through a plain pointer: the list

@@ -80,6 +80,8 @@ TEST(VisitMutation, AFrameDrawsTheChildrenThereWereAndTheNextTheNewTree) {
        [](Tree& t) { t.kid("a").removeFromParent(); }, "RPabcd", "RPbcd"},
       {"a child adds a sibling", "a", [](Tree& t) { t.parent->addChild(t.make("e")); },
        "RPabcd", "RPabcde"},
+      {"a childless node gives itself a child", "b",
+       [](Tree& t) { t.kid("b").addChild(t.make("y")); }, "RPabcd", "RPabycd"},
       {"a child empties its parent", "b", [](Tree& t) { t.parent->removeAllChildren(); },
        "RPabcd", "RP"},
       {"a child re-orders its siblings", "a",
