@@ -1,12 +1,71 @@
 #include "engine/FileLocator.h"
 
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/FileIdentity.h"
 
 namespace qe {
 
 namespace fs = std::filesystem;
 
+// The names directly inside a folder, as they were when it was listed.
+struct FileLocator::Listing {
+  FileIdentity folder;
+  std::unordered_set<std::string> files;  // regular files
+  std::unordered_set<std::string> links;  // links and the like: what they point at may change
+};
+
+// Null when the folder cannot be listed (missing, say): its files are then looked for one by one.
+std::shared_ptr<const FileLocator::Listing> FileLocator::listFolder(const fs::path& folder) {
+  static std::unordered_map<std::string, std::shared_ptr<const Listing>> remembered;
+  const std::string key = folder.string();
+  const auto identity = identifyFile(key);
+  if (!identity || !identity->directory) return nullptr;
+  if (auto it = remembered.find(key); it != remembered.end() && it->second->folder == *identity) {
+    return it->second;
+  }
+  auto listing = std::make_shared<Listing>();
+  listing->folder = *identity;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::file_type type = it->symlink_status(ec).type();
+    if (type == fs::file_type::regular) {
+      listing->files.insert(it->path().filename().string());
+    } else if (type != fs::file_type::directory) {
+      listing->links.insert(it->path().filename().string());
+    }
+  }
+  if (ec) return nullptr;
+  // A folder that changed while it was listed, or only just now, is listed afresh next time.
+  const auto after = identifyFile(key);
+  if (after && *after == *identity && hasSettled(*identity)) {
+    remembered[key] = listing;
+  } else {
+    remembered.erase(key);
+  }
+  return listing;
+}
+
 FileLocator::FileLocator(std::vector<fs::path> folders) : folders_(std::move(folders)) {}
+
+bool FileLocator::holdsDirectly(std::size_t folder, std::string_view name) const {
+  if (listings_.size() != folders_.size()) listings_.resize(folders_.size());
+  auto& listing = listings_[folder];
+  if (!listing) listing = listFolder(folders_[folder]);
+  std::error_code ec;
+  const std::string file(name);
+  if (!listing) return fs::is_regular_file(folders_[folder] / file, ec);
+  if (!listing->files.count(file) && !listing->links.count(file)) {
+    // Not there when listed: the folder may have gained it since (a file written mid-run).
+    listing = listFolder(folders_[folder]);
+    if (!listing) return fs::is_regular_file(folders_[folder] / file, ec);
+  }
+  if (listing->files.count(file)) return true;
+  return listing->links.count(file) && fs::is_regular_file(folders_[folder] / file, ec);
+}
 
 std::optional<std::string> FileLocator::locate(std::string_view name) const {
   if (name.empty()) return std::nullopt;
@@ -25,10 +84,16 @@ std::string FileLocator::pathForBackend(std::string_view name) const {
 std::optional<std::string> FileLocator::search(std::string_view name) const {
   std::error_code ec;
   const fs::path asGiven(name);
-  if (asGiven.has_parent_path() && fs::is_regular_file(asGiven, ec)) return asGiven.string();
-  for (const fs::path& folder : folders_) {
-    const fs::path candidate = folder / asGiven;
-    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+  if (asGiven.has_parent_path()) {
+    if (fs::is_regular_file(asGiven, ec)) return asGiven.string();
+    for (const fs::path& folder : folders_) {
+      const fs::path candidate = folder / asGiven;
+      if (fs::is_regular_file(candidate, ec)) return candidate.string();
+    }
+  } else {
+    for (std::size_t i = 0; i < folders_.size(); ++i) {
+      if (holdsDirectly(i, name)) return (folders_[i] / asGiven).string();
+    }
   }
   buildIndex();
   const auto it = index_.find(asGiven.filename().string());

@@ -2,9 +2,16 @@
 // Finds a resource named by its bare file name ("cardb1.png") in the backend's resource
 // folders: first directly inside each folder, then anywhere below it (folders are indexed once).
 // Answers are remembered: resources do not come and go while the game runs.
+//
+// What each folder holds directly is listed once per process and shared by every locator (each
+// test builds a fresh director, hence a fresh locator, and asks for the same files): a locator
+// checks with one stat that a folder is unchanged since it was listed, when it first looks in it
+// and whenever a name is missing from it, and a folder changed in the last few seconds is listed
+// afresh (engine/FileIdentity.h), so a file a test has just written is found.
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +33,15 @@ class FileLocator {
   const std::vector<std::filesystem::path>& folders() const { return folders_; }
 
  private:
+  struct Listing;
+  static std::shared_ptr<const Listing> listFolder(const std::filesystem::path& folder);
   void buildIndex() const;
   std::optional<std::string> search(std::string_view name) const;
+  // True when `folder` holds a regular file `name` directly (`name` has no folder part).
+  bool holdsDirectly(std::size_t folder, std::string_view name) const;
 
   std::vector<std::filesystem::path> folders_;
+  mutable std::vector<std::shared_ptr<const Listing>> listings_;  // per folder, once looked at
   mutable bool indexed_ = false;
   mutable std::map<std::string, std::string, std::less<>> index_;  // bare name -> first path
   mutable std::map<std::string, std::optional<std::string>, std::less<>> answers_;

@@ -35,6 +35,37 @@ Color3B mulColor(Color3B a, Color3B b) {
 
 }  // namespace
 
+// A walk over a node's children (drawing, entering, leaving, cleanup) that stays sound while
+// call-backs edit the tree: the first change to the children while it runs hands it a copy of
+// the list as it was, which also keeps every child it has yet to reach alive. Walks that meet
+// no change copy nothing.
+struct Node::ChildWalk {
+  explicit ChildWalk(const Node& n) : node(n), outer(n.walks_) { n.walks_ = this; }
+  ~ChildWalk() { node.walks_ = outer; }
+  ChildWalk(const ChildWalk&) = delete;
+  ChildWalk& operator=(const ChildWalk&) = delete;
+  const std::vector<Ptr<Node>>& list() const { return detached ? snapshot : node.children_; }
+
+  const Node& node;
+  ChildWalk* outer;
+  bool detached = false;
+  std::vector<Ptr<Node>> snapshot;
+};
+
+template <class F>
+void Node::forEachChildAsItWas(F&& f) {
+  const ChildWalk walk(*this);
+  for (std::size_t i = 0; i < walk.list().size(); ++i) f(walk.list()[i].get());
+}
+
+void Node::childrenWillChange() const {
+  for (ChildWalk* w = walks_; w; w = w->outer) {
+    if (w->detached) continue;
+    w->snapshot = children_;
+    w->detached = true;
+  }
+}
+
 Node::Node() = default;
 
 Node::~Node() {
@@ -56,6 +87,7 @@ void Node::addChild(const Ptr<Node>& child) { addChild(child, child ? child->zOr
 
 void Node::addChild(const Ptr<Node>& child, int zOrder) {
   if (!child || child.get() == this || child->parent_ != nullptr) return;
+  childrenWillChange();
   children_.push_back(child);
   childrenDirty_ = true;
   child->attach(this, zOrder);
@@ -98,6 +130,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 
 void Node::removeAllChildren(bool cleanup) {
   // Take the list first: call-backs run by onExit/cleanup may add or remove children.
+  childrenWillChange();
   std::vector<Ptr<Node>> old;
   old.swap(children_);
   for (auto& child : old) {
@@ -114,6 +147,7 @@ void Node::removeFromParent(bool cleanup) {
 void Node::detachChild(std::size_t index, bool cleanup) {
   // The child stays alive until it has left the tree, even when only its parent held it.
   Ptr<Node> child = children_[index];
+  childrenWillChange();
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->parent_ = nullptr;
   if (child->running_) child->onExit();
@@ -145,6 +179,7 @@ std::size_t Node::getChildrenCount() const { return children_.size(); }
 
 void Node::sortChildrenIfNeeded() const {
   if (!childrenDirty_) return;
+  childrenWillChange();
   std::stable_sort(children_.begin(), children_.end(), [](const Ptr<Node>& l, const Ptr<Node>& r) {
     if (l->zOrder_ != r->zOrder_) return l->zOrder_ < r->zOrder_;
     return l->arrival_ < r->arrival_;
@@ -169,21 +204,39 @@ Scene* Node::getScene() const {
 
 // --- Transform ---
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
-void Node::setContentSize(Size size) { contentSize_ = size; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
+void Node::setPosition(Vec2 p) {
+  position_ = p;
+  transformChanged();
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+  anchor_ = anchor;
+  transformChanged();
+}
+void Node::setContentSize(Size size) {
+  contentSize_ = size;
+  transformChanged();
+}
+void Node::setScale(float s) { setScale(s, s); }
 void Node::setScale(float sx, float sy) {
   scaleX_ = sx;
   scaleY_ = sy;
+  transformChanged();
 }
-void Node::setScaleX(float sx) { scaleX_ = sx; }
-void Node::setScaleY(float sy) { scaleY_ = sy; }
+void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
+void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
 float Node::getScale() const { return scaleX_; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setRotationX(float degrees) { rotationX_ = degrees; }
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+  transformChanged();
+}
+void Node::setRotationX(float degrees) {
+  rotationX_ = degrees;
+  transformChanged();
+}
 
-Affine Node::getNodeToParentTransform() const {
+const Affine& Node::getNodeToParentTransform() const {
+  if (!transformDirty_) return localTransform_;
+  transformDirty_ = false;
   const float rad = rotation_ * kDegToRad;
   const float cosR = std::cos(rad);
   const float sinR = std::sin(rad);
@@ -199,7 +252,8 @@ Affine Node::getNodeToParentTransform() const {
   const float ay = anchor_.y * contentSize_.height;
   t.tx = position_.x - (t.a * ax + t.c * ay);
   t.ty = position_.y - (t.b * ax + t.d * ay);
-  return t;
+  localTransform_ = t;
+  return localTransform_;
 }
 
 Affine Node::getNodeToWorldTransform() const {
@@ -293,25 +347,23 @@ void Node::cleanup() {
   if (Director* d = Director::getInstance()) {
     d->getEventDispatcher().removeEventListenersForTarget(this, false);
   }
-  const auto kids = children_;  // a child's cleanup may remove its siblings
-  for (const auto& child : kids) child->cleanup();
+  // A child's cleanup may remove its siblings: the walk goes over the children there were.
+  forEachChildAsItWas([](Node* child) { child->cleanup(); });
 }
 
 void Node::onEnter() {
   running_ = true;
   // A node off the running scene keeps its actions and schedules paused until it joins.
   if (!paused_) resumeServices(this, Listeners::Keep);
-  const auto kids = children_;
-  for (const auto& child : kids) {
+  forEachChildAsItWas([this](Node* child) {
     if (child->parent_ == this && !child->running_) child->onEnter();
-  }
+  });
 }
 
 void Node::onExit() {
-  const auto kids = children_;
-  for (const auto& child : kids) {
+  forEachChildAsItWas([](Node* child) {
     if (child->running_) child->onExit();
-  }
+  });
   pauseServices(this, Listeners::Keep);
   running_ = false;
 }
@@ -322,16 +374,37 @@ void Node::draw(DrawContext&, const Affine&, Color3B, std::uint8_t) {}
 
 void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
                  std::uint8_t parentOpacity) {
-  if (!visible_) return;
+  // Many children of a drawn node are hidden: they are turned away before any of the walk's
+  // set-up is paid for.
+  if (visible_) visitShown(ctx, parentWorld, parentColor, parentOpacity);
+}
+
+void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
+                      std::uint8_t parentOpacity) {
   const Affine world = parentWorld * getNodeToParentTransform();
   const Color3B color = mulColor(color_, parentColor);
   const std::uint8_t opacity = mul255(opacity_, parentOpacity);
+  if (children_.empty()) {
+    // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.
+    draw(ctx, world, color, opacity);
+    return;
+  }
   sortChildrenIfNeeded();
-  const auto kids = children_;  // drawing must survive a draw hook that edits the tree
+  // Drawing must survive a draw hook that edits the tree: the walk draws the children there
+  // were when it began (see ChildWalk). A child is called through a plain pointer: the list
+  // entry may move while it draws, the child itself stays alive.
+  const ChildWalk walk(*this);
   std::size_t i = 0;
-  for (; i < kids.size() && kids[i]->zOrder_ < 0; ++i) kids[i]->visit(ctx, world, color, opacity);
+  for (; i < walk.list().size(); ++i) {
+    Node* child = walk.list()[i].get();
+    if (child->zOrder_ >= 0) break;
+    child->visit(ctx, world, color, opacity);
+  }
   draw(ctx, world, color, opacity);
-  for (; i < kids.size(); ++i) kids[i]->visit(ctx, world, color, opacity);
+  for (; i < walk.list().size(); ++i) {
+    Node* child = walk.list()[i].get();
+    child->visit(ctx, world, color, opacity);
+  }
 }
 
 void forEachVisibleInDrawingOrder(Node* node, const std::function<void(Node*)>& f) {

@@ -94,8 +94,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void setRotationX(float degrees);
   float getRotationX() const { return rotationX_; }
 
-  // Local space -> parent space, and node space <-> world (scene) space.
-  Affine getNodeToParentTransform() const;
+  // Local space -> parent space, and node space <-> world (scene) space. The local transform is
+  // kept until the position, anchor, size, scale or a rotation changes; world transforms are
+  // composed from the local ones on each call, so moving or re-parenting a node can never leave
+  // a stale world transform below it.
+  const Affine& getNodeToParentTransform() const;
   Affine getNodeToWorldTransform() const;
   Vec2 convertToWorldSpace(Vec2 nodePoint) const;
   Vec2 convertToNodeSpace(Vec2 worldPoint) const;
@@ -158,7 +161,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // DrawContext (engine/DrawContext.h) carries the backend and the clip stack.
   struct DrawContext;
   virtual void draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity);
-  // Walks the visible subtree in drawing order (used by the director once per frame).
+  // Walks the visible subtree in drawing order (used by the director once per frame). A draw
+  // hook may edit the tree: the frame draws the children there were when the walk reached their
+  // parent, the next frame the tree as it then stands.
   virtual void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
                      std::uint8_t parentOpacity);
 
@@ -172,13 +177,32 @@ class Node : public std::enable_shared_from_this<Node> {
   void sortChildrenIfNeeded() const;
 
  private:
+  struct ChildWalk;
+  // visit() of a visible node; kept out of line so that turning a hidden node away stays cheap.
+  [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld,
+                                    Color3B parentColor, std::uint8_t parentOpacity);
   void attach(Node* parent, int zOrder);
   void detachChild(std::size_t index, bool cleanup);
+  // Called before children_ changes (added, removed or re-sorted): every walk over it that is
+  // under way carries on over a copy of the list as it was.
+  void childrenWillChange() const;
+  // f(child) for each child there is now, in the list's order, whatever f adds or removes.
+  template <class F>
+  void forEachChildAsItWas(F&& f);
+  void transformChanged() { transformDirty_ = true; }
 
-  Node* parent_ = nullptr;
-  mutable std::vector<Ptr<Node>> children_;
+  // What every frame's walk reads comes first, together.
+  bool visible_ = true;
+  mutable bool transformDirty_ = true;
   mutable bool childrenDirty_ = false;
+  std::uint8_t opacity_ = 255;
+  Color3B color_ = kWhite;
   int zOrder_ = 0;
+  mutable std::vector<Ptr<Node>> children_;
+  mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
+  mutable Affine localTransform_;
+  Node* parent_ = nullptr;
+
   unsigned long long arrival_ = 0;  // insertion order among siblings
   int tag_ = kInvalidTag;
   std::string name_;
@@ -190,9 +214,6 @@ class Node : public std::enable_shared_from_this<Node> {
   Size contentSize_;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0, rotationX_ = 0;
-  bool visible_ = true;
-  std::uint8_t opacity_ = 255;
-  Color3B color_ = kWhite;
 };
 
 // Calls f(node) for `root` and every descendant that is drawn (visible with its ancestors), in

@@ -64,7 +64,7 @@ void drawTexturedRect(Node::DrawContext& ctx, TextureId texture, const Affine& w
     std::swap(q.uv[1], q.uv[2]);
   }
   // Skip what a clip hides entirely (scroll view contents out of the window).
-  if (ctx.clippedOut(boundsOfPoints(q.corners))) return;
+  if (!ctx.clips.empty() && ctx.clippedOut(boundsOfPoints(q.corners))) return;
   ctx.backend.drawQuad(texture, q, tint);
 }
 

@@ -98,7 +98,16 @@ struct Affine {
 };
 
 // The axis-aligned rectangle holding four points (a drawn quad's corners).
-Rect boundsOfPoints(const Vec2 (&points)[4]);
+constexpr Rect boundsOfPoints(const Vec2 (&points)[4]) {
+  float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+  for (const Vec2& p : points) {
+    x0 = p.x < x0 ? p.x : x0;
+    x1 = p.x > x1 ? p.x : x1;
+    y0 = p.y < y0 ? p.y : y0;
+    y1 = p.y > y1 ? p.y : y1;
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 // The axis-aligned rectangle holding the (0, 0, size) rectangle drawn through t.
 Rect transformedBounds(const Affine& t, Size size);
 // The area both rectangles cover; 0 wide or high where they do not meet.

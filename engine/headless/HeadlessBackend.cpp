@@ -39,6 +39,7 @@ HeadlessBackend::HeadlessBackend(Config config) : config_(std::move(config)) {
       config_.resourceFolders.push_back(assets);
     }
   }
+  screen_ = {0, 0, config_.frameSize.width, config_.frameSize.height};
   if (config_.writableFolder.empty()) {
     std::error_code ec;
     config_.writableFolder = std::filesystem::temp_directory_path(ec) / "qarnel-headless";
@@ -64,14 +65,34 @@ InputBatch HeadlessBackend::pollInput() {
 void HeadlessBackend::beginFrame(float scaleX, float, Vec2 offset) {
   scale_ = scaleX > 0 ? scaleX : 1;
   offset_ = offset;
+  // The frame in design units.
+  const Size f = config_.frameSize;
+  screen_ = {-offset_.x / scale_, -offset_.y / scale_, f.width / scale_, f.height / scale_};
   clips_.clear();
   building_.clear();
+}
+
+const HeadlessBackend::TextureEntry* HeadlessBackend::entry(TextureId id) const {
+  if (id >= textures_.size() || !textures_[id].live) return nullptr;
+  return &textures_[id];
+}
+
+void HeadlessBackend::addEntry(TextureId id, TextureEntry e) {
+  if (id >= textures_.size()) textures_.resize(id + 1);
+  e.live = true;
+  textures_[id] = e;
+  ++liveTextures_;
+}
+
+std::string_view HeadlessBackend::intern(std::string_view s) {
+  if (s.empty()) return {};
+  return *interned_.emplace(s).first;
 }
 
 TextureInfo HeadlessBackend::loadTexture(const std::string& fullPath) {
   TextureInfo info;
   info.id = nextTexture_++;
-  const auto size = headless::readImageSize(fullPath);
+  const auto size = headless::cachedImageSize(fullPath);
   if (size) {
     info.width = size->width;
     info.height = size->height;
@@ -79,13 +100,17 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& fullPath) {
     info.width = info.height = kPlaceholderSize;
     info.placeholder = true;
   }
-  textures_[info.id] = {bareName(fullPath), {}};
-  texturesLoaded_.push_back(bareName(fullPath));
+  const std::string name = bareName(fullPath);
+  addEntry(info.id, {intern(name), {}});
+  texturesLoaded_.push_back(name);
   return info;
 }
 
 void HeadlessBackend::releaseTexture(TextureId id) {
-  textures_.erase(id);
+  if (entry(id)) {
+    textures_[id].live = false;
+    --liveTextures_;
+  }
   texts_.erase(id);
 }
 
@@ -95,27 +120,23 @@ TextImage HeadlessBackend::renderText(std::string_view utf8, const TextStyle& st
   TextImage image;
   image.id = nextTexture_++;
   image.size = record.layout.size;
-  textures_[image.id] = {{}, record.text};
+  addEntry(image.id, {{}, intern(record.text)});
   texts_[image.id] = std::move(record);
   return image;
 }
 
 void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
-  DrawnQuad q;
+  DrawnQuad& q = building_.emplace_back();
   q.texture = texture;
-  if (auto it = textures_.find(texture); it != textures_.end()) {
-    q.textureName = it->second.name;
-    q.text = it->second.text;
+  if (const TextureEntry* e = entry(texture)) {
+    q.textureName = e->name;
+    q.text = e->text;
   }
   std::copy(std::begin(quad.corners), std::end(quad.corners), std::begin(q.corners));
   q.tint = tint;
   const Rect b = boundsOfPoints(q.corners);
-  // The frame in design units.
-  const Size f = config_.frameSize;
-  const Rect screen{-offset_.x / scale_, -offset_.y / scale_, f.width / scale_, f.height / scale_};
-  q.onScreen = overlapsWithArea(b, screen);
+  q.onScreen = overlapsWithArea(b, screen_);
   if (!clips_.empty()) q.clipped = !overlapsWithArea(b, clips_.back());
-  building_.push_back(std::move(q));
 }
 
 void HeadlessBackend::pushClip(const Rect& r) {
@@ -127,7 +148,7 @@ void HeadlessBackend::popClip() {
 }
 
 void HeadlessBackend::endFrame() {
-  lastFrame_ = std::move(building_);
+  lastFrame_.swap(building_);
   building_.clear();
   ++framesDrawn_;
 }
@@ -178,7 +199,15 @@ std::vector<std::filesystem::path> HeadlessBackend::resourceFolders() const {
   return config_.resourceFolders;
 }
 
-std::filesystem::path HeadlessBackend::writableFolder() const { return config_.writableFolder; }
+std::filesystem::path HeadlessBackend::writableFolder() const {
+  if (config_.makeWritableFolderOnFirstUse && !writableFolderMade_) {
+    writableFolderMade_ = true;
+    std::error_code ec;
+    std::filesystem::remove_all(config_.writableFolder, ec);
+    std::filesystem::create_directories(config_.writableFolder, ec);
+  }
+  return config_.writableFolder;
+}
 
 // --- Queries ---
 
@@ -210,7 +239,7 @@ std::vector<HeadlessBackend::DrawnQuad> HeadlessBackend::visibleQuadsWithTexture
 std::vector<std::string> HeadlessBackend::visibleTexts() const {
   std::vector<std::string> out;
   for (const DrawnQuad& q : lastFrame_) {
-    if (!q.text.empty() && q.visible()) out.push_back(q.text);
+    if (!q.text.empty() && q.visible()) out.emplace_back(q.text);
   }
   return out;
 }
@@ -224,8 +253,12 @@ std::string HeadlessBackend::describeLastFrame() const {
   std::ostringstream out;
   for (const DrawnQuad& q : lastFrame_) {
     const Rect b = q.bounds();
-    out << (q.text.empty() ? (q.textureName.empty() ? std::string("(untextured)") : q.textureName)
-                           : "text \"" + q.text + "\"")
+    if (!q.text.empty()) {
+      out << "text \"" << q.text << '"';
+    } else {
+      out << (q.textureName.empty() ? std::string_view("(untextured)") : q.textureName);
+    }
+    out
         << " [" << b.minX() << "," << b.minY() << " " << b.size.width << "x" << b.size.height
         << "] tint " << int{q.tint.r} << "," << int{q.tint.g} << "," << int{q.tint.b} << ","
         << int{q.tint.a} << (q.visible() ? "" : " (not visible)") << "\n";
@@ -234,8 +267,8 @@ std::string HeadlessBackend::describeLastFrame() const {
 }
 
 std::string HeadlessBackend::textureName(TextureId id) const {
-  const auto it = textures_.find(id);
-  return it == textures_.end() ? std::string() : it->second.name;
+  const TextureEntry* e = entry(id);
+  return e ? std::string(e->name) : std::string();
 }
 
 const HeadlessBackend::TextRecord* HeadlessBackend::textRecord(TextureId id) const {

@@ -3,10 +3,11 @@
 // moves in exact 1/60 s frames; every sound played, every quad drawn (per frame), every texture
 // loaded and every text rendered is recorded so tests can ask what the player saw and heard.
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -26,6 +27,9 @@ class HeadlessBackend : public Backend {
     std::vector<std::filesystem::path> resourceFolders;
     // Empty: a "qarnel-headless" folder in the system's temporary folder (not created here).
     std::filesystem::path writableFolder;
+    // True: the writable folder is emptied and made the first time writableFolder() is asked
+    // (most tests never write a file, and need no folder made).
+    bool makeWritableFolderOnFirstUse = false;
   };
 
   enum class SoundKind { Music, Effect };
@@ -45,10 +49,13 @@ class HeadlessBackend : public Backend {
     float volume = 1;
   };
 
+  // Names and texts of drawn quads point into the backend's own store of every name and text
+  // it was given, which lives as long as the backend: a quad stays readable after its texture
+  // is released.
   struct DrawnQuad {
     TextureId texture = kNoTexture;
-    std::string textureName;  // bare file name; empty for text
-    std::string text;         // the text of a rendered label; empty for images
+    std::string_view textureName;  // bare file name; empty for text
+    std::string_view text;         // the text of a rendered label; empty for images
     Vec2 corners[4];          // design space: bottom-left, bottom-right, top-right, top-left
     Color4B tint;
     bool clipped = false;     // nothing of it lies inside the clip in force
@@ -125,30 +132,41 @@ class HeadlessBackend : public Backend {
   // Loads asked for, in order (bare names; a name appears again after a release).
   const std::vector<std::string>& texturesLoaded() const { return texturesLoaded_; }
   std::string textureName(TextureId id) const;
-  std::size_t liveTextureCount() const { return textures_.size(); }
+  std::size_t liveTextureCount() const { return liveTextures_; }
   std::size_t renderTextCount() const { return renderTextCount_; }
   const TextRecord* textRecord(TextureId id) const;
   std::size_t captureCount() const { return captureCount_; }
 
  private:
   struct TextureEntry {
-    std::string name;
-    std::string text;  // non-empty for rendered text
+    std::string_view name;
+    std::string_view text;  // non-empty for rendered text
+    bool live = false;
   };
+  // The live entry of `id`, or null (ids are handed out in order, so they index textures_).
+  const TextureEntry* entry(TextureId id) const;
+  void addEntry(TextureId id, TextureEntry e);
+  // The lasting copy of a name or text, stored once.
+  std::string_view intern(std::string_view s);
 
   Config config_;
+  mutable bool writableFolderMade_ = false;
   unsigned long long frame_ = 0;
   InputBatch pending_;
 
   float scale_ = 1;
   Vec2 offset_;
+  Rect screen_;  // the frame in design units, for the frame being drawn
   std::vector<Rect> clips_;
+  // Two lists that trade places at the end of each frame, so neither is reallocated per frame.
   std::vector<DrawnQuad> building_;
   std::vector<DrawnQuad> lastFrame_;
   unsigned long long framesDrawn_ = 0;
 
   TextureId nextTexture_ = 1;
-  std::map<TextureId, TextureEntry> textures_;
+  std::unordered_set<std::string> interned_;
+  std::vector<TextureEntry> textures_;  // by id, every id ever handed out
+  std::size_t liveTextures_ = 0;
   std::map<TextureId, TextRecord> texts_;
   std::vector<std::string> texturesLoaded_;
   std::size_t renderTextCount_ = 0;

@@ -28,9 +28,8 @@ HeadlessBackend::Config HeadlessRunner::withWritableFolder(HeadlessBackend::Conf
   std::error_code ec;
   owned = std::filesystem::temp_directory_path(ec) /
           ("qarnel-headless-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::remove_all(owned, ec);
-  std::filesystem::create_directories(owned, ec);
   config.writableFolder = owned;
+  config.makeWritableFolderOnFirstUse = true;  // emptied and made when first asked for
   return config;
 }
 

@@ -23,8 +23,9 @@ class Label;
 
 class HeadlessRunner {
  public:
-  // Without a writable folder in `config` the runner makes a fresh empty one and deletes it
-  // at the end, so saved files never leak from one test into another.
+  // Without a writable folder in `config` the runner gives a fresh empty one of its own (made
+  // when the game first asks for it) and deletes it at the end, so saved files never leak from
+  // one test into another.
   explicit HeadlessRunner(HeadlessBackend::Config config = {});
   ~HeadlessRunner();  // destroys the director (and the runner's own writable folder)
   HeadlessRunner(const HeadlessRunner&) = delete;

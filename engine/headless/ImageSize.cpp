@@ -3,7 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/FileIdentity.h"
 
 namespace qe::headless {
 
@@ -55,6 +59,34 @@ std::optional<PixelSize> readImageSize(const std::string& path) {
   const std::uint32_t w = be32(head.data() + 16), h = be32(head.data() + 20);
   if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return std::nullopt;
   return PixelSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
+namespace {
+
+struct CachedSize {
+  FileIdentity file;
+  std::optional<PixelSize> size;
+};
+
+}  // namespace
+
+std::optional<PixelSize> cachedImageSize(const std::string& path) {
+  static std::unordered_map<std::string, CachedSize> cache;
+  const auto file = identifyFile(path);
+  if (!file || file->directory) {
+    cache.erase(path);
+    return std::nullopt;  // missing (or not a plain file): nothing to read
+  }
+  if (auto it = cache.find(path); it != cache.end() && it->second.file == *file) {
+    return it->second.size;
+  }
+  const auto size = readImageSize(path);
+  if (hasSettled(*file)) {
+    cache[path] = {*file, size};
+  } else {
+    cache.erase(path);
+  }
+  return size;
 }
 
 }  // namespace qe::headless

@@ -1,0 +1,127 @@
+// What the stored-solution replay test costs: one headless frame of the game scene with a level
+// board on it, and every level's stored solution played through the scene with finger strokes,
+// reported as virtual seconds played per second of wall time ("x real time").
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/MainScene.h"
+#include "engine/Director.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/store/MemoryMedium.h"
+#include "engine/store/SettingsStore.h"
+#include "host/FakeHost.h"
+#include "levels/table/LevelTable.h"
+#include "shell/host/HostBridge.h"
+#include "shell/settings/EncipheredSettings.h"
+#include "shell/settings/SavedKeys.h"
+
+namespace {
+
+// The built asset folder and the committed sources, as the tests find them (unless the caller
+// chose others); set before any backend reads them.
+const bool kAssetsChosen = [] {
+  setenv("QARNEL_SOURCE_DIR", QARNEL_BENCH_SOURCE_DIR, 0);
+  setenv("QARNEL_ASSET_DIR", QARNEL_BENCH_ASSET_DIR, 0);
+  return true;
+}();
+
+// The scene as the replay test builds it: settings in memory, a fake host, guides seen.
+struct Game {
+  qe::SettingsStore store{std::make_unique<qe::MemoryMedium>()};
+  host::FakeHost host;
+  qe::HeadlessRunner runner;
+  MainScene* scene = nullptr;
+
+  Game() {
+    host.setClock([this] { return runner.now(); });
+    hostbridge::setHost(&host);
+    runner.director().setSettingsStore(&store);
+    for (int g = 1; g <= 4; ++g) {
+      settings::setEncipheredInt(&store, settings::keys::firstYindaoKey(g), 999);
+    }
+    runner.runWithScene(MainScene::createScene());
+    scene = MainScene::getMain();
+    runner.runFrames(1);
+  }
+  ~Game() {
+    runner.director().setSettingsStore(nullptr);
+    hostbridge::setHost(nullptr);
+  }
+
+  void startLevel(int level) {
+    scene->flow.screen = 99;
+    scene->board.level = level;
+    scene->board.step = 0;
+    scene->calllevel(level);
+    scene->hidearr();
+    scene->savea(0);
+    scene->showarr();
+    runner.advance(0.5);
+  }
+
+  void swipe(int direction) {
+    const qe::Vec2 from(540, 1500);
+    qe::Vec2 to = from;
+    switch (direction) {
+      case 1: to.y += 300; break;
+      case 2: to.y -= 300; break;
+      case 3: to.x -= 300; break;
+      default: to.x += 300; break;
+    }
+    runner.stroke(from, to, 4);
+    runner.advance(0.3);
+  }
+
+  // Plays `level`'s stored solution as the replay test does; false when it was not won.
+  bool replay(int level) {
+    startLevel(level);
+    scene->performstartup();
+    runner.advance(0.6);
+    for (char c : levels::findLevel(level)->solution) swipe(c - '0');
+    return !store.getBool(settings::keys::kIsStart);
+  }
+};
+
+// Nodes in the tree; with `visitedOnly`, those a frame's walk reaches (drawn, or a hidden child
+// of a drawn node).
+int countNodes(const qe::Node& n, bool visitedOnly) {
+  int count = 1;
+  if (visitedOnly && !n.isVisible()) return count;
+  for (const auto& child : n.getChildren()) count += countNodes(*child, visitedOnly);
+  return count;
+}
+
+// One frame of the scene with level 80's board laid out and idle.
+void BM_LevelBoardFrame(benchmark::State& state) {
+  Game game;
+  game.startLevel(80);
+  game.runner.advance(1.0);
+  for (auto _ : state) game.runner.runFrames(1);
+  state.counters["quads"] = static_cast<double>(game.runner.backend().lastFrame().size());
+  state.counters["nodes"] = countNodes(*game.runner.scene(), false);
+  state.counters["visited_nodes"] = countNodes(*game.runner.scene(), true);
+}
+BENCHMARK(BM_LevelBoardFrame);
+
+// Every level's solution, each on a fresh scene as the replay test plays it.
+void BM_ReplayAllSolutions(benchmark::State& state) {
+  double played = 0;
+  int lost = 0;
+  for (auto _ : state) {
+    for (int level = 1; level <= 160; ++level) {
+      Game game;
+      if (!game.replay(level)) ++lost;
+      played += game.runner.now();
+    }
+  }
+  if (lost > 0) state.SkipWithError("a stored solution did not win");
+  state.counters["x_real_time"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+  state.counters["virtual_s"] = played / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ReplayAllSolutions)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Editing the tree while it is drawn or while it leaves the scene: a frame draws the nodes
+// there were when it reached their parent, whatever a draw hook adds, removes or re-orders,
+// and the next frame draws the tree as it now stands. ASan watches for freed nodes being used.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/headless/HeadlessRunner.h"
+
+namespace qe::test {
+namespace {
+
+// A node that writes its name to the log when drawn and then runs its hook (once).
+struct Hooked : Node {
+  std::string* log = nullptr;
+  std::function<void()> hook;
+  void draw(DrawContext&, const Affine&, Color3B, std::uint8_t) override {
+    *log += getName();
+    if (auto h = std::move(hook)) {
+      hook = nullptr;
+      h();
+    }
+  }
+};
+
+// A running scene holding a container "R", its child "P" (drawn before its own children) and
+// P's children a b c d.
+struct Tree {
+  Tree() {
+    runner.runWithScene(scene);
+    root = make("R");
+    parent = make("P");
+    scene->addChild(root);
+    root->addChild(parent);
+    for (const char* name : {"a", "b", "c", "d"}) {
+      auto k = make(name);
+      parent->addChild(k);
+    }
+  }
+
+  Ptr<Hooked> make(const std::string& name) {
+    Ptr<Hooked> n(new Hooked());
+    n->log = &log;
+    n->setName(name);
+    return n;
+  }
+  Hooked& kid(const char* name) { return *static_cast<Hooked*>(parent->getChildByName(name)); }
+
+  // What one frame draws.
+  std::string frame() {
+    log.clear();
+    runner.runFrames(1);
+    return log;
+  }
+
+  HeadlessRunner runner;
+  Ptr<Scene> scene = Scene::create();
+  std::string log;
+  Ptr<Hooked> root, parent;
+};
+
+TEST(VisitMutation, AFrameDrawsTheChildrenThereWereAndTheNextTheNewTree) {
+  struct Case {
+    const char* what;
+    const char* editor;  // whose draw hook edits the tree
+    std::function<void(Tree&)> edit;
+    const char* thisFrame;
+    const char* nextFrame;
+  };
+  const Case cases[] = {
+      {"a child removes itself", "b", [](Tree& t) { t.kid("b").removeFromParent(); },
+       "RPabcd", "RPacd"},
+      {"a child removes a sibling not yet drawn", "a",
+       [](Tree& t) { t.kid("c").removeFromParent(); }, "RPabcd", "RPabd"},
+      {"a child removes one already drawn", "c",
+       [](Tree& t) { t.kid("a").removeFromParent(); }, "RPabcd", "RPbcd"},
+      {"a child adds a sibling", "a", [](Tree& t) { t.parent->addChild(t.make("e")); },
+       "RPabcd", "RPabcde"},
+      {"a childless node gives itself a child", "b",
+       [](Tree& t) { t.kid("b").addChild(t.make("y")); }, "RPabcd", "RPabycd"},
+      {"a child empties its parent", "b", [](Tree& t) { t.parent->removeAllChildren(); },
+       "RPabcd", "RP"},
+      {"a child re-orders its siblings", "a",
+       [](Tree& t) {
+         t.kid("a").setLocalZOrder(9);
+         t.parent->getChildren();  // sorts them now, while the walk is on them
+       },
+       "RPabcd", "RPbcda"},
+      {"a child removes its own parent", "b", [](Tree& t) { t.parent->removeFromParent(); },
+       "RPabcd", "R"},
+      // The parent draws before its children: its walk is already under way.
+      {"the parent replaces its children", "P",
+       [](Tree& t) {
+         t.parent->removeAllChildren();
+         t.parent->addChild(t.make("x"));
+       },
+       "RPabcd", "RPx"},
+      {"a child moves a sibling to another parent", "a",
+       [](Tree& t) {
+         Ptr<Node> d = t.parent->getChildren().back();
+         d->removeFromParent();
+         t.root->addChild(d);
+       },
+       "RPabcd", "RPabcd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t;
+    t.runner.runFrames(1);
+    Hooked& editor = c.editor == std::string("P") ? *t.parent : t.kid(c.editor);
+    editor.hook = [&t, &c] { c.edit(t); };
+    EXPECT_EQ(t.frame(), c.thisFrame);
+    EXPECT_EQ(t.frame(), c.nextFrame);
+  }
+}
+
+TEST(VisitMutation, ChildrenBehindTheParentAndNestedWalksSurviveEdits) {
+  Tree t;
+  // "z" draws behind the parent; while the parent's walk is on it, a grandchild of "z" edits
+  // both the walk above it (its grandparent's children) and its own parent's.
+  auto z = t.make("z");
+  t.parent->addChild(z, -1);
+  auto g = t.make("g");
+  auto h = t.make("h");
+  z->addChild(g);
+  z->addChild(h);
+  g->hook = [&t, z = z.get(), h = h.get()] {
+    t.parent->removeChildByName("c");
+    t.parent->addChild(t.make("e"), -2);
+    z->removeChild(h);
+  };
+  h.reset();  // only the tree holds "h" now
+  EXPECT_EQ(t.frame(), "RzghPabcd");
+  EXPECT_EQ(t.frame(), "RezgPabd");
+}
+
+TEST(VisitMutation, LeavingTheSceneWhileAChildRemovesItsSiblings) {
+  Tree t;
+  // A child that removes its siblings as it leaves: every child still leaves and is cleaned up.
+  struct Leaver : Node {
+    Node* parentNode = nullptr;
+    void onExit() override {
+      parentNode->removeChildByName("c");
+      parentNode->removeChildByName("a");
+      Node::onExit();
+    }
+  };
+  Ptr<Leaver> leaver(new Leaver());
+  leaver->parentNode = t.parent.get();
+  t.parent->addChild(leaver, 0, "L");
+  std::vector<Ptr<Node>> held(t.parent->getChildren().begin(), t.parent->getChildren().end());
+  for (const auto& k : held) k->schedule([](float) {}, "tick");
+  t.root->removeFromParent();
+  std::string left;
+  for (const auto& k : t.parent->getChildren()) left += k->getName();
+  EXPECT_EQ(left, "bdL");
+  for (const auto& k : held) {
+    SCOPED_TRACE(k->getName());
+    EXPECT_FALSE(k->isRunning());
+    EXPECT_FALSE(k->isScheduled("tick"));
+  }
+}
+
+}  // namespace
+}  // namespace qe::test
