@@ -140,19 +140,17 @@ void DailyPanel::close(std::function<void()> done) {
   closing_ = true;
   enableButtons(false, false);
   slideTo(kSlide, [this, done = std::move(done)] {
-    for (int d = 1; d <= 5; ++d) {
-      if (qe::Node* mark = checkMark(d)) mark->removeFromParent();
-    }
-    content_->setVisible(false);
-    content_->setPosition(-kSlide, 0);
-    open_ = false;
-    closing_ = false;
+    park();
     if (done) done();
   });
 }
 
 void DailyPanel::dismiss() {
   content_->stopAllActionsByTag(tags::kDailySlide);
+  park();
+}
+
+void DailyPanel::park() {
   for (int d = 1; d <= 5; ++d) {
     if (qe::Node* mark = checkMark(d)) mark->removeFromParent();
   }

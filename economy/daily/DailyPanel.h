@@ -62,6 +62,8 @@ class DailyPanel : public qe::Node {
  private:
   void addCheckMark(int day);
   void slideTo(float x, std::function<void()> done);
+  // Back to its waiting place, hidden, closed, with no check marks.
+  void park();
 
   qe::Vec2 centre_;
   Handlers handlers_;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/sdl/TextBlock.h"
 #include "engine/sdl/TextLayout.h"
 
 namespace qe::sdl {
 namespace {
 
-int ceilPixels(float v) { return static_cast<int>(std::ceil(v - 0.001f)); }
 
 // Lays the glyph surface (same colour everywhere, coverage in alpha) over `dst` at (x, y).
 // Alpha adds as paint would, so lines that overlap under a tight line height stay whole.
@@ -47,60 +47,33 @@ TTF_Font* TextRenderer::font(const std::string& file, int pixelSize) {
 }
 
 Owned<SDL_Surface> TextRenderer::render(std::string_view utf8, const TextStyle& style) {
-  // Sizes beyond the tallest screen only waste memory (and a NaN must not reach lround).
-  constexpr float kMaxFontSize = 2048;
-  const float size = std::isfinite(style.fontSize) ? std::clamp(style.fontSize, 1.0f, kMaxFontSize) : 12.0f;
-  const int pixelSize = static_cast<int>(std::lround(size));
+  const int pixelSize = labelPixelSize(style.fontSize);
   TTF_Font* f = font(style.fontFile, pixelSize);
   const float lineHeight =
-      style.lineHeight > 0 && style.lineHeight < kMaxFontSize * 4
-          ? style.lineHeight
-          : static_cast<float>(f ? TTF_FontLineSkip(f) : pixelSize);
-
+      labelLineHeight(style, static_cast<float>(f ? TTF_FontLineSkip(f) : pixelSize));
   auto measure = [f](std::string_view line) {
     if (!f || line.empty()) return 0;
     const std::string text(line);
     int w = 0, h = 0;
     return TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0 ? w : 0;
   };
-  constexpr float kMaxArea = 16384;
-  const Size area(std::isfinite(style.area.width) ? std::clamp(style.area.width, 0.0f, kMaxArea) : 0,
-                  std::isfinite(style.area.height) ? std::clamp(style.area.height, 0.0f, kMaxArea) : 0);
-  const int wrapWidth = area.width > 0 ? static_cast<int>(area.width) : 0;
-  const std::vector<std::string> lines = breakLines(utf8, wrapWidth, measure);
-  std::vector<int> widths;
-  int widest = 0;
-  for (const auto& line : lines) {
-    widths.push_back(measure(line));
-    widest = std::max(widest, widths.back());
-  }
+  const TextBlock block = layOutText(utf8, style, lineHeight, measure);
 
-  const float blockHeight = lineHeight * static_cast<float>(lines.size());
-  const int width = std::max(1, area.width > 0 ? ceilPixels(area.width) : widest);
-  const int height = std::max(1, area.height > 0 ? ceilPixels(area.height)
-                                                 : std::min(ceilPixels(blockHeight), 16384));
   Owned<SDL_Surface> out(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+      SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!out) return nullptr;
   // Transparent pixels carry the text colour too, so filtering at the edges adds no dark fringe.
   const SDL_Color c{style.color.r, style.color.g, style.color.b, 255};
   SDL_FillRect(out.get(), nullptr, (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b});
   if (!f) return out;
 
-  float top = 0;
-  if (style.vAlign == VAlign::Center) top = (static_cast<float>(height) - blockHeight) / 2;
-  if (style.vAlign == VAlign::Bottom) top = static_cast<float>(height) - blockHeight;
   const float glyphOffset = (lineHeight - static_cast<float>(TTF_FontHeight(f))) / 2;
-
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    Owned<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(f, lines[i].c_str(), c));
+  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+    if (block.lines[i].empty()) continue;
+    Owned<SDL_Surface> glyphs(TTF_RenderUTF8_Blended(f, block.lines[i].c_str(), c));
     if (!glyphs) continue;
-    int x = 0;
-    if (style.hAlign == HAlign::Center) x = (width - widths[i]) / 2;
-    if (style.hAlign == HAlign::Right) x = width - widths[i];
-    const float y = top + lineHeight * static_cast<float>(i) + glyphOffset;
-    composite(out.get(), glyphs.get(), x, static_cast<int>(std::lround(y)));
+    composite(out.get(), glyphs.get(), block.lineX(i, style.hAlign),
+              static_cast<int>(std::lround(block.lineTop(i, glyphOffset))));
   }
   return out;
 }

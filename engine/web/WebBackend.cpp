@@ -11,7 +11,7 @@
 
 #include "engine/headless/ImageSize.h"
 #include "engine/sdl/KeySwipes.h"
-#include "engine/sdl/TextLayout.h"
+#include "engine/sdl/TextBlock.h"
 #include "engine/web/BrowserApi.h"
 #include "engine/web/FrameHash.h"
 
@@ -23,7 +23,6 @@ constexpr int kFloatsPerVertex = 8;
 // Frames drawn the same before the page rests: a change shows in the frame after it is made.
 constexpr int kStillFramesBeforeRest = 3;
 
-int ceilPixels(float v) { return static_cast<int>(std::ceil(v - 0.001f)); }
 
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;  // frame pixels from the bottom-left
@@ -252,56 +251,30 @@ void WebBackend::releaseTexture(TextureId id) {
 
 TextImage WebBackend::renderText(std::string_view utf8, const TextStyle& style) {
   Impl& m = *impl_;
-  // Sizes beyond the tallest screen only waste memory (and a NaN must not reach lround).
-  constexpr float kMaxFontSize = 2048;
-  const float size =
-      std::isfinite(style.fontSize) ? std::clamp(style.fontSize, 1.0f, kMaxFontSize) : 12.0f;
-  const int pixelSize = static_cast<int>(std::lround(size));
+  const int pixelSize = sdl::labelPixelSize(style.fontSize);
   const char* font = style.fontFile.c_str();
   float ascent = 0, descent = 0;
   qwFontMetrics(font, pixelSize, &ascent, &descent);
   const float fontHeight = ascent + descent;
-  const float lineHeight =
-      style.lineHeight > 0 && style.lineHeight < kMaxFontSize * 4 ? style.lineHeight : fontHeight;
-
+  const float lineHeight = sdl::labelLineHeight(style, fontHeight);
   auto measure = [font, pixelSize](std::string_view line) {
     if (line.empty()) return 0;
     const std::string text(line);
     return qwMeasureText(font, pixelSize, text.c_str());
   };
-  constexpr float kMaxArea = 16384;
-  const Size area(
-      std::isfinite(style.area.width) ? std::clamp(style.area.width, 0.0f, kMaxArea) : 0,
-      std::isfinite(style.area.height) ? std::clamp(style.area.height, 0.0f, kMaxArea) : 0);
-  const int wrapWidth = area.width > 0 ? static_cast<int>(area.width) : 0;
-  const std::vector<std::string> lines = sdl::breakLines(utf8, wrapWidth, measure);
-  std::vector<int> widths;
-  int widest = 0;
-  for (const auto& line : lines) {
-    widths.push_back(measure(line));
-    widest = std::max(widest, widths.back());
-  }
-  const float blockHeight = lineHeight * static_cast<float>(lines.size());
-  const int width = std::max(1, area.width > 0 ? ceilPixels(area.width) : widest);
-  const int height = std::max(
-      1, area.height > 0 ? ceilPixels(area.height) : std::min(ceilPixels(blockHeight), 16384));
+  const sdl::TextBlock block = sdl::layOutText(utf8, style, lineHeight, measure);
 
-  qwTextBegin(width, height, font, pixelSize, style.color.r, style.color.g, style.color.b);
-  float top = 0;
-  if (style.vAlign == VAlign::Center) top = (static_cast<float>(height) - blockHeight) / 2;
-  if (style.vAlign == VAlign::Bottom) top = static_cast<float>(height) - blockHeight;
+  qwTextBegin(block.width, block.height, font, pixelSize, style.color.r, style.color.g,
+              style.color.b);
   const float glyphOffset = (lineHeight - fontHeight) / 2;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) continue;
-    int x = 0;
-    if (style.hAlign == HAlign::Center) x = (width - widths[i]) / 2;
-    if (style.hAlign == HAlign::Right) x = width - widths[i];
-    const float y = top + lineHeight * static_cast<float>(i) + glyphOffset;
-    qwTextLine(lines[i].c_str(), static_cast<float>(x), std::round(y) + ascent);
+  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+    if (block.lines[i].empty()) continue;
+    qwTextLine(block.lines[i].c_str(), static_cast<float>(block.lineX(i, style.hAlign)),
+               std::round(block.lineTop(i, glyphOffset)) + ascent);
   }
   const TextureId id = m.nextTexture++;
   qwTextEnd(id);
-  return {id, Size(static_cast<float>(width), static_cast<float>(height))};
+  return {id, Size(static_cast<float>(block.width), static_cast<float>(block.height))};
 }
 
 void WebBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {

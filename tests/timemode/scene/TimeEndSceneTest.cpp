@@ -16,16 +16,9 @@
 
 namespace {
 
+using timetest::numberCards;
 using timetest::TimeGame;
 namespace keys = settings::keys;
-
-int numberCards(const rules::Board& b) {
-  int n = 0;
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) n += b.card(i, j).hasValue() ? 1 : 0;
-  }
-  return n;
-}
 
 bool logged(const TimeGame& g, const std::string& event) {
   const auto& log = g.scene->calls.analytics;

@@ -10,6 +10,7 @@
 #include "app/MainScene.h"
 #include "app/Tags.h"
 #include "board/Random.h"
+#include "board/rules/Board.h"
 #include "engine/Label.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
@@ -80,5 +81,14 @@ class TimeGame : public flowtest::FlowRunner {
   }
   int best() { return enciphered(settings::keys::kBestN); }
 };
+
+// The Number Cards on a 3 x 3 board.
+inline int numberCards(const rules::Board& b) {
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) n += b.card(i, j).hasValue() ? 1 : 0;
+  }
+  return n;
+}
 
 }  // namespace timetest
