@@ -1,7 +1,8 @@
 // What the browser tests read of the running game, through the page (Module.ccall):
 // qarnel_probe("int:KEY") an enciphered saved integer, ("plain:KEY") a plain saved integer,
 // ("bool:KEY") a saved flag, ("showwin") how often the win panel was asked for, ("winstars")
-// the earned stars the win panel shows; -1 for anything else. qarnel_layout() the frame's
+// the earned stars the win panel shows, ("tipopen") whether a tip page is open, ("guideframes")
+// the first-time guide's frames on screen; -1 for anything else. qarnel_layout() the frame's
 // size and the frame-pixel boxes (left, top, right, bottom; y down) of the board and buttons.
 
 #include <emscripten.h>
@@ -16,6 +17,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/store/SettingsStore.h"
+#include "levels/guides/TipsBook.h"
 #include "shell/settings/EncipheredSettings.h"
 
 namespace {
@@ -55,6 +57,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int qarnel_probe(const char* what) {
   if (name.rfind("plain:", 0) == 0 && store) return store->getInt(name.substr(6));
   MainScene* scene = MainScene::getMain();
   if (name == "showwin" && scene) return scene->calls.showwin;
+  if (name == "tipopen" && scene) return scene->guides.book && scene->guides.book->isOpen() ? 1 : 0;
+  if (name == "guideframes" && scene) return static_cast<int>(scene->guides.frames.size());
   if (name == "winstars" && scene) {
     int shown = 0;
     for (const auto& star : scene->flow.winStars) {
@@ -95,6 +99,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* qarnel_layout() {
       Box box;
       box.add(*node);
       out += ",\"" + std::string(key) + "\":" + box.json();
+    }
+    // The open tips book's close button, where a player taps to go on.
+    if (scene->guides.book && scene->guides.book->isOpen() && scene->guides.book->closeButton()) {
+      Box box;
+      box.add(*scene->guides.book->closeButton());
+      out += ",\"tipclose\":" + box.json();
     }
   }
   out += "}";

@@ -81,6 +81,19 @@ export async function until(read, wanted, timeoutMs = 15000) {
   return value;
 }
 
+// One finger tap at a frame-pixel box's centre (the boxes qarnel_layout gives).
+export async function tapBox(page, box) {
+  const canvas = await page.locator('canvas').boundingBox();
+  const {frame} = await layout(page);
+  const x = canvas.x + ((box[0] + box[2]) / 2) * (canvas.width / frame[0]);
+  const y = canvas.y + ((box[1] + box[3]) / 2) * (canvas.height / frame[1]);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y, id: 1}]});
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
 // One finger stroke from the canvas's centre, `length` CSS pixels in direction `dir`, a touch
 // point per animation frame, as a finger moves.
 export async function swipe(page, dir, length = 120) {
