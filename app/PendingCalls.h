@@ -37,5 +37,9 @@ struct PendingCalls {
   int clearlogo = 0;
   int createlogo = 0;
   int runlogo = 0;
+  int callstar = 0;
+  int callzs = 0;
+  int calltimemode = 0;
+  int checkdaily = 0;
   std::vector<std::string> analytics;  // events sent to the host, "name[:value:parameter...]"
 };

@@ -33,5 +33,8 @@ inline constexpr int kButtonWake = 7311;       // the in-level buttons enabled a
 inline constexpr int kPageTurn = 7321;         // level select: a page sliding or bouncing
 inline constexpr int kGroupSlide = 7322;       // level select: a group's grid coming or going
 inline constexpr int kStarCounterFade = 7323;  // level select: the star counter fading
+inline constexpr int kTitleSlide = 7331;       // a title button or its label sliding in or out
+inline constexpr int kGroupLabel = 7332;       // a group label going to or from the title place
+inline constexpr int kMenuBarMove = 7333;      // a part of the menu bar opening or closing
 
 }  // namespace tags

@@ -71,7 +71,7 @@ std::vector<ExtraOption> startUpOptions() {
          demoRequested() = true;
          return std::string();
        }},
-      {"--level", "N", "open level N (1 to 160) at once (default: level 1)",
+      {"--level", "N", "open level N (1 to 160) at once (default: the title screen)",
        [](std::string_view v) {
          if (boardRequested() || demoRequested()) return kOneStart;
          return levellauncher::parseLevel(v, levelRequest());
@@ -95,12 +95,10 @@ std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) 
                                          [](MainScene& scene) { sampleboard::open(scene); });
   }
   if (demoRequested()) return std::make_unique<DemoApplication>(options);
-  // Until the title screen exists, the game starts on a level: the one asked for, else the
-  // first.
-  levellauncher::Request start = request;
-  if (start.level == 0) start.level = 1;
+  // The title screen, from which the whole game is reached; --level N opens a level at once.
+  if (request.level == 0) return std::make_unique<AppDelegate>(settings, nullptr);
   return std::make_unique<AppDelegate>(
-      settings, [start](MainScene& scene) { levellauncher::open(scene, start); });
+      settings, [request](MainScene& scene) { levellauncher::open(scene, request); });
 }
 
 }  // namespace qarnel::desktop

@@ -18,6 +18,7 @@ constexpr float kColumnPitch = 300;                         // places 0-2, 3-5, 
 constexpr std::array<float, 4> kRowY{1350, 1080, 810, 540};  // place 9 alone in the last row
 constexpr float kArrowY = 300;
 constexpr float kArrowInset = 130;
+constexpr float kLayoutWidth = 1080;
 constexpr float kCounterY = 1580;
 constexpr float kStarIconScale = 0.7f;
 constexpr qe::Color4B kTextColor{62, 68, 84, 255};
@@ -135,8 +136,10 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
   left_ = qe::MenuItemImage::create("left.png", "", [onLeft](qe::MenuItem*) { if (onLeft) onLeft(); });
   right_ =
       qe::MenuItemImage::create("right.png", "", [onRight](qe::MenuItem*) { if (onRight) onRight(); });
-  left_->setPosition(kArrowInset, kArrowY + screen.height);
-  right_->setPosition(screen.width - kArrowInset, kArrowY + screen.height);
+  // Inset from the edges of the 1080-wide layout, which stands centred on wider screens.
+  const float layoutLeft = screen.width / 2 - kLayoutWidth / 2;
+  left_->setPosition(layoutLeft + kArrowInset, kArrowY + screen.height);
+  right_->setPosition(layoutLeft + kLayoutWidth - kArrowInset, kArrowY + screen.height);
   for (qe::MenuItemImage* arrow : {left_.get(), right_.get()}) {
     arrow->setDisabledColor(kDisabledTint);
     arrow->setVisible(false);
