@@ -224,7 +224,7 @@ std::string usageText(std::span<const ExtraOption> extras) {
        "  --version            show the version\n"
        "\n"
        "Mouse: press and drag is a finger. Keys:\n"
-       "  arrows, WASD         swipe (pressed while the cards move: played after, up to 4)\n"
+       "  arrows, WASD         swipe (pressed while cards move: played after, up to 4)\n"
        "  Escape               back: close the open panel, else Home, else open the menu\n"
        "  Backspace, Ctrl+Z    Undo\n"
        "  R                    Restart\n"

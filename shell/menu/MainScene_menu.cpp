@@ -57,12 +57,14 @@ void MainScene::buildTitleButtons() {
       if (titleMenuFree()) press();
     };
   };
-  handlers[TitleButtons::kEasy] = gated([this] { calleasy(); });
-  handlers[TitleButtons::kNormal] = gated([this] { callnormal(); });
-  handlers[TitleButtons::kHard] = gated([this] { callhard(); });
-  handlers[TitleButtons::kUltra] = gated([this] { callultra(); });
-  handlers[TitleButtons::kClassic] = gated([this] { callclassic(); });
-  handlers[TitleButtons::kTime] = gated([this] { calltimemode(); });
+  handlers.press[TitleButtons::kEasy] = gated([this] { calleasy(); });
+  handlers.press[TitleButtons::kNormal] = gated([this] { callnormal(); });
+  handlers.press[TitleButtons::kHard] = gated([this] { callhard(); });
+  handlers.press[TitleButtons::kUltra] = gated([this] { callultra(); });
+  handlers.press[TitleButtons::kClassic] = gated([this] { callclassic(); });
+  handlers.press[TitleButtons::kTime] = gated([this] { calltimemode(); });
+  handlers.strokeBegan = [this](qe::Touch* t) { onTouchBegan(t, nullptr); };
+  handlers.strokeEnded = [this](qe::Touch* t) { onTouchEnded(t, nullptr); };
   const texts::LanguageResources& res = texts::resources(language.index);
   mainMenu.titles = TitleButtons::create(cx, kTitleY + static_cast<float>(layout.margin),
                                      std::move(handlers),

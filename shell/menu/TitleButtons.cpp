@@ -8,6 +8,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "levels/select/StrokeMenu.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ bool TitleButtons::build(float centreX, float titleY, Handlers handlers,
   titleY_ = titleY;
   std::vector<qe::Ptr<qe::MenuItem>> items;
   for (int i = 0; i < kCount; ++i) {
-    std::function<void()> handler = std::move(handlers[at(i)]);
+    std::function<void()> handler = std::move(handlers.press[at(i)]);
     buttons_[at(i)] = qe::MenuItemImage::create("menubuttonb.png", "",
                                                 [handler](qe::MenuItem*) {
                                                   if (handler) handler();
@@ -49,8 +50,9 @@ bool TitleButtons::build(float centreX, float titleY, Handlers handlers,
     labels_[at(i)]->setPosition(parkedX(), placeY(i));
     addChild(labels_[at(i)], kLabelZ);
   }
-  menu_ = qe::Menu::createWithArray(items);
+  menu_ = StrokeMenu::create(std::move(handlers.strokeBegan), std::move(handlers.strokeEnded));
   if (!menu_) return false;
+  for (const qe::Ptr<qe::MenuItem>& item : items) menu_->addChild(item);
   menu_->setPosition(0, 0);
   addChild(menu_, 0);
   return true;

@@ -20,6 +20,7 @@ namespace qe {
 class Menu;
 class MenuItemImage;
 class Sprite;
+class Touch;
 }  // namespace qe
 
 class TitleButtons : public qe::Node {
@@ -30,7 +31,13 @@ class TitleButtons : public qe::Node {
   static constexpr float kGroupY[4] = {1160, 960, 760, 560};
   static constexpr float kModeY[2] = {1060, 860};
 
-  using Handlers = std::array<std::function<void()>, kCount>;
+  struct Handlers {
+    std::array<std::function<void()>, kCount> press;
+    // A finger that went down on a button and strayed is a swipe: the scene's stroke handler
+    // gets it (a swipe on the group menu leads back from anywhere).
+    std::function<void(qe::Touch*)> strokeBegan;
+    std::function<void(qe::Touch*)> strokeEnded;
+  };
   // `centreX` is the screen's centre, `titleY` the place a chosen group's label goes to;
   // `labels` the label pictures in the current language, in Button order.
   static qe::Ptr<TitleButtons> create(float centreX, float titleY, Handlers handlers,

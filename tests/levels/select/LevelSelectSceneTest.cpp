@@ -154,6 +154,8 @@ TEST(LevelSelectStars, TheCounterFadesInAfterTheGroupButton) {
 
 TEST(LevelSelectFlow, TheWayInAndOutFollowsTheScreenValue) {
   LevelSelect s;
+  s.runner.advance(1);  // the title buttons are in
+  s.scene->calls = PendingCalls{};
   const double t = s.runner.now();
   s.scene->callclassic();
   s.scene->callclassic();  // ignored within 0.5 s
