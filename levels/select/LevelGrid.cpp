@@ -70,6 +70,19 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
   if (!menu_) return false;
   menu_->setPosition(0, 0);
 
+  // The star counter first, then the level buttons (the loading step's order).
+  starIcon_ = qe::Sprite::create("star1.png");
+  starIcon_->setScale(kStarIconScale);
+  starIcon_->setPosition(screen.width / 2 - 110, kCounterY);
+  starIcon_->setVisible(false);
+  addChild(starIcon_);
+  starLabel_ = qe::Label::createWithTTF("", "Nanami-Thin.otf", 70);
+  starLabel_->setTextColor(kTextColor);
+  starLabel_->setAnchorPoint({0, 0.5f});
+  starLabel_->setPosition(screen.width / 2 - 50, kCounterY);
+  starLabel_->setVisible(false);
+  addChild(starLabel_);
+
   for (int group = 1; group <= kGroups; ++group) {
     for (int page = 1; page <= kPages; ++page) {
       for (int place = 0; place < kPerPage; ++place) {
@@ -107,17 +120,6 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
   menu_->addChild(right_);
   addChild(menu_, 1);
 
-  starIcon_ = qe::Sprite::create("star1.png");
-  starIcon_->setScale(kStarIconScale);
-  starIcon_->setPosition(screen.width / 2 - 110, kCounterY);
-  starIcon_->setVisible(false);
-  addChild(starIcon_);
-  starLabel_ = qe::Label::createWithTTF("", "Nanami-Thin.otf", 70);
-  starLabel_->setTextColor(kTextColor);
-  starLabel_->setAnchorPoint({0, 0.5f});
-  starLabel_->setPosition(screen.width / 2 - 50, kCounterY);
-  starLabel_->setVisible(false);
-  addChild(starLabel_);
   return true;
 }
 

@@ -119,6 +119,7 @@ void MenuBar::settleClosed() {
   for (int i = 0; i < kIcons; ++i) {
     icons_[at(i)]->stopAllActionsByTag(tags::kMenuBarMove);
     icons_[at(i)]->setPosition(centreX_ + kIconX[i] - kLayoutCentre, barLine_ - kIconRise);
+    icons_[at(i)]->setVisible(false);  // below the bar line: no edge of them peeks in
   }
   setIconAreasVisible(false);
   menuArea_->setVisible(true);
@@ -142,6 +143,7 @@ void MenuBar::playOpened(std::function<void()> opened) {
       qe::Sequence::create(qe::MoveBy::create(0.35f, qe::Vec2(kDoorSlide, 0)),
                            qe::CallFunc::create([this, opened = std::move(opened)] {
                              for (int i = 0; i < kIcons; ++i) {
+                               icons_[at(i)]->setVisible(true);
                                run(icons_[at(i)].get(),
                                    qe::Sequence::create(
                                        qe::DelayTime::create(0.05f * static_cast<float>(i)),
@@ -161,7 +163,8 @@ void MenuBar::playClosing(std::function<void()> closed) {
   run(bars_[2].get(), barTurn(-1, true, std::move(closed)));
   run(bars_[1].get(), qe::ScaleTo::create(0.3f, 1));
   for (const qe::Ptr<qe::Sprite>& icon : icons_) {
-    run(icon.get(), qe::JumpBy::create(0.1f, qe::Vec2(0, -kIconRise), 30, 1));
+    run(icon.get(), qe::Sequence::create(qe::JumpBy::create(0.1f, qe::Vec2(0, -kIconRise), 30, 1),
+                                         qe::Hide::create()));
   }
 }
 

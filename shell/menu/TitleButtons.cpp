@@ -1,5 +1,6 @@
 #include "shell/menu/TitleButtons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int kLabelZ = 1;  // labels over their buttons
 constexpr float kSlideTime = 0.35f;
 constexpr float kGroupLabelTime = 0.3f;
+constexpr float kParkedClearance = 620;  // a parked button's centre left of the screen's edge
 
 bool isGroupSet(int kind) { return kind == 1 || kind == 2; }
 bool comesIn(int kind) { return kind == 1 || kind == 3; }
@@ -36,6 +38,7 @@ bool TitleButtons::build(float centreX, float titleY, Handlers handlers,
                          const std::array<std::string_view, kCount>& labels) {
   centreX_ = centreX;
   titleY_ = titleY;
+  slide_ = std::max(kSlide, centreX + kParkedClearance);
   std::vector<qe::Ptr<qe::MenuItem>> items;
   for (int i = 0; i < kCount; ++i) {
     std::function<void()> handler = std::move(handlers.press[at(i)]);
@@ -83,7 +86,7 @@ void TitleButtons::slide(qe::Node& node, int kind, int i, bool switching) {
   node.stopAllActionsByTag(tags::kTitleSlide);
   qe::Ptr<qe::Action> out = qe::Sequence::create(
       qe::DelayTime::create(0.05f + 0.1f * k),
-      qe::EaseIn::create(qe::MoveTo::create(kSlideTime, qe::Vec2(shownX() + kSlide, y)), 5),
+      qe::EaseIn::create(qe::MoveTo::create(kSlideTime, qe::Vec2(shownX() + slide_, y)), 5),
       qe::Place::create(qe::Vec2(parkedX(), y)));
   out->setTag(tags::kTitleSlide);
   node.runAction(out);

@@ -27,7 +27,10 @@ class TitleButtons : public qe::Node {
  public:
   // Top to bottom within each set; the group set first (its index is the group - 1).
   enum Button { kEasy, kNormal, kHard, kUltra, kClassic, kTime, kCount };
-  static constexpr float kSlide = 1240;
+  static constexpr float kSlide = 1240;  // the 1080-wide layout's slide
+  // The slide on this screen: 1240, or on a screen so wide that 1240 left of the centre is
+  // still in sight, far enough that a parked button (600 wide) is out of it.
+  float slideDistance() const { return slide_; }
   static constexpr float kGroupY[4] = {1160, 960, 760, 560};
   static constexpr float kModeY[2] = {1060, 860};
 
@@ -47,7 +50,7 @@ class TitleButtons : public qe::Node {
   const qe::Ptr<qe::Sprite>& label(int i) const { return labels_[at(i)]; }
   qe::Menu* menu() const { return menu_.get(); }
   float shownX() const { return centreX_; }
-  float parkedX() const { return centreX_ - kSlide; }
+  float parkedX() const { return centreX_ - slide_; }
   static float placeY(int i);
 
   void slideButtons(int kind);
@@ -84,6 +87,7 @@ class TitleButtons : public qe::Node {
 
   float centreX_ = 0;
   float titleY_ = 0;
+  float slide_ = kSlide;
   std::array<qe::Ptr<qe::MenuItemImage>, kCount> buttons_{};
   std::array<qe::Ptr<qe::Sprite>, kCount> labels_{};
   qe::Ptr<qe::Menu> menu_;
