@@ -22,8 +22,9 @@ void show(MainScene& scene, int goal) {
   }
   if (scene.screens.home) scene.screens.home->setVisible(true);
   // The level and IQ plates in their places at the top.
-  if (scene.screens.levelPlate) scene.screens.levelPlate->setPositionX(scene.layout.centredX(150));
-  if (scene.screens.iqPlate) scene.screens.iqPlate->setPositionX(scene.layout.centredX(930));
+  const LayoutState& layout = scene.layout;
+  if (scene.screens.levelPlate) scene.screens.levelPlate->setPositionX(layout.centredX(150));
+  if (scene.screens.iqPlate) scene.screens.iqPlate->setPositionX(layout.centredX(930));
   if (scene.screens.levelLabel) scene.screens.levelLabel->setString(std::to_string(scene.board.level));
   if (scene.screens.iqLabel) {
     scene.screens.iqLabel->setString(std::to_string(scene.getIntegerForKey(settings::keys::kIQ)));

@@ -183,16 +183,17 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void runlabel(qe::Label* label, int units, int delta);
   void callstore(int origin);  // opens the coin store (0 from the hint panel, 1 from the menu)
   void cstore();               // closes the coin store
+
   // --- Daily bonus (economy/daily/), not built yet ---
   // At start-up: opens the bonus panel when a bonus is due, else the title buttons come in.
   void checkdaily();
 
-  // --- Decorations (economy/decorations/), not built yet ---
-  void callzs();  // the menu bar's decorations icon: builds and opens the shop
-
   // Not built yet (level coins and the collect offer): each is empty and counted in `calls`.
   void showget();      // the level-coin button and its roulette, 1.9 s after a three-star win
   void showcollect();  // the offer to collect the missing stars by video
+
+  // --- Decorations (economy/decorations/), not built yet ---
+  void callzs();  // the menu bar's decorations icon: builds and opens the shop
 
   // --- Ads and analytics (shell/ads/) ---
   void showads(int kind);  // AdKind: 1 banner, 2 interstitial, 3 rewarded video, 4 before results
@@ -209,13 +210,14 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void callmenu1();           // the opening's second stage, when the button's pulse ends
   void closemenu(int flag);   // closes the bar: 0 the close icon ("popout.mp3"), 1 silently
   void callvo();              // the sound icon: "VOL" and the volumes
-  void changebackm(int k);    // chooses the level music track k (1..4): preloads "game" + k + ".mp3"
+  // Chooses the level music track k (1..4): preloads "game" + k + ".mp3".
+  void changebackm(int k);
   // Slide the title buttons (callbutton: the touch buttons, switched off and on) and their
   // labels (callmodebutton) for `kind`: 1 the group set in, 2 out, 3 the mode set in, 4 out.
   void callbutton(int kind);
   void callmodebutton(int kind);
   // Built by the loading step: the menu bar with the menu button, and the title buttons.
-  void buildTitleScreen();
+  void buildMenuBar();
   void buildTitleButtons();
   // No panel covers the title screen: the bar and the title buttons take presses.
   bool titleMenuFree() const;

@@ -57,9 +57,8 @@ bool press(qe::MenuItem* item) {
   }
   const auto* menu = dynamic_cast<const qe::Menu*>(item->getParent());
   if (menu == nullptr || !menu->isEnabled() || touchInputHeld()) return false;
-  if (const qe::EventListener* l = menu->getTouchListener(); l && (l->isPaused() || !l->isEnabled())) {
-    return false;
-  }
+  const qe::EventListener* listener = menu->getTouchListener();
+  if (listener != nullptr && (listener->isPaused() || !listener->isEnabled())) return false;
   item->activate();
   return true;
 }

@@ -103,7 +103,7 @@ void MainScene::loading() {
   runlogo();
 
   // 8. The screens. The menu button comes first, with the rest of its bar.
-  buildTitleScreen();
+  buildMenuBar();
 
   // The level HUD: the level and IQ plates, off screen on either side until a level slides
   // them in, the coin counter beside them, the operator icons and the step label.

@@ -26,7 +26,7 @@ qe::AudioEngine& audio() { return qe::Director::getInstance()->getAudioEngine();
 
 }  // namespace
 
-void MainScene::buildTitleScreen() {
+void MainScene::buildMenuBar() {
   const float cx = layout.visibleOrigin.x + layout.visibleSize.width / 2;
   const float barLine = layout.visibleOrigin.y + 123 + static_cast<float>(layout.margin);
 
