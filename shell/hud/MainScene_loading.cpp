@@ -88,8 +88,11 @@ void MainScene::loading() {
   screens.background->setScale(sx, sy);
   screens.background->setPosition(w / 2, h / 2);
   addChild(screens.background, kBackgroundZ);
+  // Their pictures (2160 x 3840 each) load when one is first shown: all eight at start would
+  // cost 260 MB and 0.6 s.
   for (std::size_t b = 0; b < screens.decorationBackgrounds.size(); ++b) {
-    qe::Ptr<qe::Sprite> back = qe::Sprite::create("backc" + std::to_string(b) + ".png");
+    qe::Ptr<qe::Sprite> back = qe::Sprite::create();
+    back->setName("backc" + std::to_string(b) + ".png");
     back->setScale(sx, sy);
     back->setPosition(w / 2, h / 2);
     back->setOpacity(0);

@@ -29,7 +29,6 @@ TEST(Loading, BuildsTheScreensInItsOrder) {
   const std::vector<std::string> order = {
       "timemodewin.png",  // the time-mode result pictures
       "backc.png",        // the background
-      "backc7.png",       // the decoration backgrounds
       "menumb.png",       // the menu button
       "levelnum.png",     // the level HUD
       "goalnum.png",      // the goal display
@@ -47,6 +46,19 @@ TEST(Loading, BuildsTheScreensInItsOrder) {
     EXPECT_LT(firstLoad(loads, order[i - 1]), firstLoad(loads, order[i]))
         << order[i - 1] << " before " << order[i];
   }
+  // The decoration backgrounds are built after the menu background, in drawing order, but
+  // their large pictures wait until one is shown.
+  const auto& children = s.scene->getChildren();
+  const auto at = [&children](const qe::Node* n) {
+    return std::find_if(children.begin(), children.end(),
+                        [n](const qe::Ptr<qe::Node>& c) { return c.get() == n; }) -
+           children.begin();
+  };
+  EXPECT_LT(at(s.scene->screens.background.get()),
+            at(s.scene->screens.decorationBackgrounds[0].get()));
+  EXPECT_LT(at(s.scene->screens.decorationBackgrounds[7].get()), at(s.scene->mainMenu.bar.get()));
+  EXPECT_EQ(s.scene->screens.decorationBackgrounds[3]->getName(), "backc3.png");
+  EXPECT_EQ(firstLoad(loads, "backc3.png"), loads.size());
 }
 
 TEST(Loading, PreloadsTheSoundsAndStartsTheTitleMusicAtItsVolume) {
