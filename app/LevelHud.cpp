@@ -11,6 +11,7 @@
 namespace levelhud {
 
 void show(MainScene& scene, int goal) {
+  scene.titleLeaves();  // no title screen under a level opened at once
   const float barLine = 123 + static_cast<float>(scene.layout.margin);
   if (scene.screens.goalDisplay) scene.screens.goalDisplay->setOpacity(255);
   if (scene.screens.goalLabel) scene.screens.goalLabel->setString(std::to_string(goal));
@@ -21,9 +22,9 @@ void show(MainScene& scene, int goal) {
   }
   if (scene.screens.home) scene.screens.home->setVisible(true);
   // The level and IQ plates in their places at the top.
-  const float w = scene.layout.visibleSize.width;
-  if (scene.screens.levelPlate) scene.screens.levelPlate->setPositionX(150);
-  if (scene.screens.iqPlate) scene.screens.iqPlate->setPositionX(w - 150);
+  const LayoutState& layout = scene.layout;
+  if (scene.screens.levelPlate) scene.screens.levelPlate->setPositionX(layout.centredX(150));
+  if (scene.screens.iqPlate) scene.screens.iqPlate->setPositionX(layout.centredX(930));
   if (scene.screens.levelLabel) scene.screens.levelLabel->setString(std::to_string(scene.board.level));
   if (scene.screens.iqLabel) {
     scene.screens.iqLabel->setString(std::to_string(scene.getIntegerForKey(settings::keys::kIQ)));

@@ -36,6 +36,9 @@ bool MainScene::init() {
   touch.swipes->onTouchEnded = [this](qe::Touch* t, qe::Event* e) { onTouchEnded(t, e); };
   qe::Director* director = qe::Director::getInstance();
   director->getEventDispatcher().addEventListenerWithSceneGraphPriority(touch.swipes, this);
+  touch.keys = qe::EventListenerKeyboard::create();
+  touch.keys->onKeyPressed = [this](const qe::KeyInput& key) { onKeyPressed(key); };
+  director->getEventDispatcher().addEventListenerWithSceneGraphPriority(touch.keys, this);
 
   const DesignLayout d = chooseDesignLayout(director->getFrameSize());
   director->setDesignResolutionSize(d.design.width, d.design.height, qe::ResolutionPolicy::ShowAll);

@@ -22,9 +22,11 @@
 #include "shell/hud/ScreenNodes.h"
 #include "shell/LanguageState.h"
 #include "shell/MusicState.h"
+#include "shell/menu/MenuState.h"
 #include "timemode/TimeModeState.h"
 
 namespace qe {
+struct KeyInput;
 class Touch;
 class Event;
 class Label;
@@ -50,9 +52,15 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void cleanup() override;
   void update(float dt) override;  // per-frame: the time-mode clock
 
-  // --- Touch (app/) ---
+  // --- Touch and keys (app/) ---
   bool onTouchBegan(qe::Touch* touch, qe::Event* event);
   void onTouchEnded(qe::Touch* touch, qe::Event* event);
+  // A finished stroke in direction 1 up, 2 down, 3 left, 4 right, or 0 for a tap: the win
+  // overlay's continue, the level-select gestures, then the board's swipe.
+  void handleStroke(int direction);
+  // A desktop key: the swipe keys play strokes (held while the board moves, up to four), the
+  // others press the button they stand for, through that button's own gates.
+  void onKeyPressed(const qe::KeyInput& key);
 
   // The decorations shop's scroll views report here; the board ignores them.
   void scrollViewDidScroll(qe::ScrollView* view) override;
@@ -150,11 +158,6 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void hidestages();
   // Where level n's button stands on the screen.
   qe::Vec2 levelbuttonplace(int n) const;
-  // Not built yet (the menu's button sets): slide the title buttons for `kind`: 4 the group
-  // menu opens, 1 its buttons come (back) in, 2 a group opens or the menu closes, 3 the
-  // title returns.
-  void callbutton(int kind);
-  void callmodebutton(int kind);
   // Builds the level grid once (the loading step).
   void buildLevelSelect();
 
@@ -268,8 +271,32 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void logflurry(const std::string& name, const std::string& value1, const std::string& param1,
                  const std::string& value2, const std::string& param2);
 
-  // --- Music (shell/hud/) ---
-  void changebackm(int k);  // chooses the level music track k (1..4): preloads "game" + k + ".mp3"
+  // --- Main menu, sound and music (shell/menu/, shell/hud/MainScene_music.cpp) ---
+  void callmenu();            // the menu button: opens the menu bar
+  void callmenu1();           // the opening's second stage, when the button's pulse ends
+  void closemenu(int flag);   // closes the bar: 0 the close icon ("popout.mp3"), 1 silently
+  void callvo();              // the sound icon: "VOL" and the volumes
+  // Chooses the level music track k (1..4): preloads "game" + k + ".mp3".
+  void changebackm(int k);
+  // Slide the title buttons (callbutton: the touch buttons, switched off and on) and their
+  // labels (callmodebutton) for `kind`: 1 the group set in, 2 out, 3 the mode set in, 4 out.
+  void callbutton(int kind);
+  void callmodebutton(int kind);
+  // Built by the loading step: the menu bar with the menu button, and the title buttons.
+  void buildMenuBar();
+  void buildTitleButtons();
+  // No panel covers the title screen: the bar and the title buttons take presses.
+  bool titleMenuFree() const;
+  // A panel over the title screen (daily bonus, decorations, tips book) holds the bar and the
+  // title buttons while it is open.
+  void setTitlePanelOpen(bool open);
+  // A level or time game starts: the bar becomes the level's (doors apart, no menu button);
+  // Home brings back the title face and the mode buttons.
+  void titleLeaves();
+  void titleReturns();
+  // A group's label goes to the title place over its grid, and back when the grid closes.
+  void raiseGroupLabel(int g);
+  void lowerGroupLabel(int g);
 
   // --- Not built yet: each is empty and only counted in `calls` ---
   void poprate();          // shell/share: asks the host for the rating prompt at milestones
@@ -359,6 +386,7 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   StartupTouchState startupTouch;
   LanguageState language;
   MusicState music;
+  MenuState mainMenu;
 
  protected:
   MainScene();

@@ -59,10 +59,13 @@ void MainScene::onTouchEnded(qe::Touch* t, qe::Event* /*event*/) {
   touch.lastDx = dx;
   touch.lastDy = dy;
 
+  const float pixelsPerUnit = qe::Director::getInstance()->getWindowPixelsPerDesignUnit();
+  handleStroke(strokeDirection(end - touch.start, pixelsPerUnit));
+}
+
+void MainScene::handleStroke(int direction) {
   if (flow.winOverlay) callnextlevel();  // the same stroke is still a swipe below
 
-  const float pixelsPerUnit = qe::Director::getInstance()->getWindowPixelsPerDesignUnit();
-  const int direction = strokeDirection(end - touch.start, pixelsPerUnit);
   if (direction == 0) return;
   const bool pagesFree = !flow.overlay && !flow.closingGuard;
 

@@ -49,5 +49,8 @@ inline constexpr int kItemPulse = 7342;        // a shop item pulsing when chose
 inline constexpr int kCounterFlash = 7343;     // a coin counter flashing red (too few coins)
 inline constexpr int kBackFade = 7344;         // a background fading in or out
 inline constexpr int kStoreStep = 7351;        // the store's video button waking again
+inline constexpr int kTitleSlide = 7361;       // a title button or its label sliding in or out
+inline constexpr int kGroupLabel = 7362;       // a group label going to or from the title place
+inline constexpr int kMenuBarMove = 7363;      // a part of the menu bar opening or closing
 
 }  // namespace tags

@@ -61,9 +61,22 @@ struct TouchInput {
 
 enum class AppEvent { Quit, EnterBackground, EnterForeground };
 
+// The keys a desktop or browser player uses; the game decides what each does.
+enum class KeyCode {
+  Unknown, Up, Down, Left, Right, W, A, S, D, Escape, Backspace, Z, R, H, Q, Enter, Space, F11
+};
+
+// One key going down (auto-repeats are not key presses).
+struct KeyInput {
+  KeyCode code = KeyCode::Unknown;
+  bool ctrl = false;  // Control (or Command) held
+  bool operator==(const KeyInput&) const = default;
+};
+
 struct InputBatch {
   std::vector<TouchInput> touches;
   std::vector<AppEvent> appEvents;
+  std::vector<KeyInput> keys;  // after the touches of the same poll
 };
 
 enum class CaptureResult { Ok, Unsupported, Failed };
@@ -83,6 +96,8 @@ class Backend {
   // Pixels of the pointer's own screen (where a mouse moves) per frame pixel: below 1 where a
   // desktop window shows the frame scaled down. 1 where the frame is the screen itself.
   virtual float windowPixelsPerFramePixel() const { return 1; }
+  // Switches a desktop window between full screen and its window; nothing elsewhere.
+  virtual void toggleFullScreen() {}
 
   // --- Drawing. The director calls begin, then draws in painter's order, then end. ---
   // The policy's mapping from design units to frame pixels: a design point (x, y) lands at

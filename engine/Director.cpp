@@ -212,6 +212,10 @@ void Director::mainLoop(float dt) {
   // The scene stays alive for the whole frame, whatever the call-backs do.
   const Ptr<Scene> scene = m.scene;
   m.dispatchTouches(input.touches, *this);
+  for (const KeyInput& key : input.keys) {
+    if (!m.animating) break;
+    m.dispatcher.dispatchKey(key, scene.get());
+  }
   if (m.animating) {
     m.scheduler.update(dt);
     m.actionManager.update(dt * m.scheduler.getTimeScale());

@@ -80,9 +80,9 @@ class Director {
   void stopAnimation();   // the loop keeps polling input but runs no frames
   void startAnimation();
   bool isAnimationRunning() const;
-  // Runs one frame: input (application events, then touches), schedules, actions, drawing,
-  // then one flush of the settings changed during the frame. dt in seconds. While the
-  // animation is stopped only the input step and the flush run (touches dropped).
+  // Runs one frame: input (application events, then touches, then keys), schedules, actions,
+  // drawing, then one flush of the settings changed during the frame. dt in seconds. While
+  // the animation is stopped only the input step and the flush run (touches and keys dropped).
   void mainLoop(float dt);
   // Calls the application's launch hook and keeps the application for its background and
   // foreground hooks. Returns what the hook returned.

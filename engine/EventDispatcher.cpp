@@ -28,6 +28,10 @@ Ptr<EventListenerTouchOneByOne> EventListenerTouchOneByOne::create() {
   return Ptr<EventListenerTouchOneByOne>(new EventListenerTouchOneByOne());
 }
 
+Ptr<EventListenerKeyboard> EventListenerKeyboard::create() {
+  return Ptr<EventListenerKeyboard>(new EventListenerKeyboard());
+}
+
 EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
@@ -208,6 +212,21 @@ void EventDispatcher::cancelAllTouches() {
       Event event(l->node_);
       if (l->registered_ && l->onTouchCancelled) l->onTouchCancelled(a.touch.get(), &event);
     }
+  }
+}
+
+void EventDispatcher::dispatchKey(const KeyInput& key, Scene* scene) {
+  // A snapshot: call-backs may add or remove listeners.
+  std::vector<Ptr<EventListenerKeyboard>> hearers;
+  for (const Ptr<EventListener>& l : listeners_) {
+    auto keyboard = std::dynamic_pointer_cast<EventListenerKeyboard>(l);
+    if (keyboard) hearers.push_back(std::move(keyboard));
+  }
+  for (const Ptr<EventListenerKeyboard>& l : hearers) {
+    if (!l->registered_ || !l->enabled_ || l->paused_ || !l->node_ || !l->onKeyPressed) continue;
+    if (!scene || !l->node_->isRunning() || l->node_->getScene() != scene) continue;
+    const Ptr<Node> keep = holdNode(*l);
+    l->onKeyPressed(key);
   }
 }
 

@@ -54,6 +54,9 @@ class EventDispatcher {
 
   // One finger event in design space, from the director's input step.
   void dispatchTouch(int id, TouchPhase phase, Vec2 designPoint, Scene* runningScene);
+  // One key press, to every keyboard listener of the running scene in the order they were
+  // added. The scene-wide touch pause does not hold keys back: the listener decides.
+  void dispatchKey(const KeyInput& key, Scene* runningScene);
 
   std::size_t getListenerCount() const { return listeners_.size(); }
   std::size_t getActiveTouchCount() const { return touches_.size(); }

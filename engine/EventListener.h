@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/Backend.h"
 #include "engine/Touch.h"
 #include "engine/Types.h"
 
@@ -51,6 +52,18 @@ class EventListenerTouchOneByOne : public EventListener {
  private:
   EventListenerTouchOneByOne() = default;
   bool swallow_ = false;
+};
+
+// Hears every key press while its node is in the running scene and the listener is enabled
+// and not paused (visibility does not matter: keys have no place on the screen).
+class EventListenerKeyboard : public EventListener {
+ public:
+  static Ptr<EventListenerKeyboard> create();
+
+  std::function<void(const KeyInput&)> onKeyPressed;
+
+ private:
+  EventListenerKeyboard() = default;
 };
 
 }  // namespace qe

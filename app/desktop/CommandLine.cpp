@@ -223,7 +223,15 @@ std::string usageText(std::span<const ExtraOption> extras) {
   s << "  --help               show this help\n"
        "  --version            show the version\n"
        "\n"
-       "Mouse: press and drag is a finger. Arrow keys or WASD: swipe.\n";
+       "Mouse: press and drag is a finger. Keys:\n"
+       "  arrows, WASD         swipe (pressed while cards move: played after, up to 4)\n"
+       "  Escape               back: close the open panel, else Home, else open the menu\n"
+       "  Backspace, Ctrl+Z    Undo\n"
+       "  R                    Restart\n"
+       "  H                    the hint panel\n"
+       "  Enter, Space         continue where a tap would (the win panel)\n"
+       "  F11                  full screen on or off\n"
+       "  Ctrl+Q               quit\n";
   return s.str();
 }
 

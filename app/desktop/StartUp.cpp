@@ -100,7 +100,7 @@ std::vector<ExtraOption> startUpOptions() {
          demoRequested() = true;
          return std::string();
        }},
-      {"--level", "N", "open level N (1 to 160) at once (default: level 1)",
+      {"--level", "N", "open level N (1 to 160) at once (default: the title screen)",
        [](std::string_view v) {
          if (startChosen()) return kOneStart;
          return levellauncher::parseLevel(v, levelRequest());
@@ -156,15 +156,13 @@ std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) 
       scene.calltimemode();
     });
   }
-  // Until the title screen exists, the game starts on a level: the one asked for, else the
-  // first.
-  levellauncher::Request start = request;
-  if (start.level == 0) start.level = 1;
-  return std::make_unique<AppDelegate>(
-      settings, [start](MainScene& scene) {
-        scene.putDailyAside();
-        levellauncher::open(scene, start);
-      });
+  // The title screen, from which the whole game is reached (with the daily bonus when one is
+  // due); --level N opens a level at once.
+  if (request.level == 0) return std::make_unique<AppDelegate>(settings, nullptr);
+  return std::make_unique<AppDelegate>(settings, [request](MainScene& scene) {
+    scene.putDailyAside();
+    levellauncher::open(scene, request);
+  });
 }
 
 }  // namespace qarnel::desktop

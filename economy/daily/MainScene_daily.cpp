@@ -139,6 +139,7 @@ void MainScene::showdaily() {
   daily.granted = false;
   daily.doubled = false;
   daily.panel->open(language.index, gethint() * 10, collectedDays(*this));
+  setTitlePanelOpen(true);  // the menu bar and title buttons under it wait
   const bool ready = hostbridge::getreward(hostbridge::IfMissing::NotReady);
   daily.panel->setVideoLook(ready);
   if (!ready) {
@@ -222,6 +223,7 @@ void MainScene::quitdaily() {
   unschedule(kVideoPoll);
   panel->stopAllActionsByTag(tags::kDailyStep);
   panel->close([this] {
+    setTitlePanelOpen(false);
     callbutton(3);
     callmodebutton(3);
   });
@@ -233,4 +235,5 @@ void MainScene::putDailyAside() {
   unschedule(kVideoPoll);
   panel->stopAllActionsByTag(tags::kDailyStep);
   panel->dismiss();
+  setTitlePanelOpen(false);
 }

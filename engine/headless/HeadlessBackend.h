@@ -105,6 +105,9 @@ class HeadlessBackend : public Backend {
   unsigned long long frameCount() const { return frame_; }
   void queueTouch(const TouchInput& t) { pending_.touches.push_back(t); }
   void queueAppEvent(AppEvent e) { pending_.appEvents.push_back(e); }
+  void queueKey(const KeyInput& k) { pending_.keys.push_back(k); }
+  void toggleFullScreen() override { ++fullScreenToggles_; }
+  int fullScreenToggles() const { return fullScreenToggles_; }
 
   // --- What happened ---
   const std::vector<Sound>& sounds() const { return sounds_; }
@@ -153,6 +156,7 @@ class HeadlessBackend : public Backend {
   mutable bool writableFolderMade_ = false;
   unsigned long long frame_ = 0;
   InputBatch pending_;
+  int fullScreenToggles_ = 0;
 
   float scale_ = 1;
   Vec2 offset_;

@@ -111,6 +111,11 @@ void HeadlessRunner::tapNode(const Node& node, int id) {
   tap({r.minX() + r.size.width / 2, r.minY() + r.size.height / 2}, id);
 }
 
+void HeadlessRunner::pressKey(KeyCode code, bool ctrl) {
+  backend_.queueKey({code, ctrl});
+  runFrames(1);
+}
+
 // --- Application events ---
 
 void HeadlessRunner::enterBackground() {

@@ -60,6 +60,9 @@ class HeadlessRunner {
   // Taps the centre of a node as it stands on screen.
   void tapNode(const Node& node, int id = 0);
 
+  // One key press, delivered in a frame of its own.
+  void pressKey(KeyCode code, bool ctrl = false);
+
   // --- Application events (each runs one frame) ---
   void enterBackground();
   void enterForeground();

@@ -1,7 +1,7 @@
 #pragma once
-// Arrow keys and WASD play a swipe as a finger would: a stroke of 100 design units from the
-// centre of the screen, one touch point per frame, so the game sees exactly the touches a
-// real swipe gives.
+// A scripted swipe played as a finger would: a stroke of 100 design units from the centre of
+// the screen, one touch point per frame, so the game sees exactly the touches a real swipe
+// gives. (Keys reach the game as key presses; a script's "swipe" is a finger.)
 
 #include <deque>
 #include <optional>

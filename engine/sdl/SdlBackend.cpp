@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include "engine/sdl/FrameMapping.h"
-#include "engine/sdl/KeySwipes.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlText.h"
@@ -67,13 +66,26 @@ Owned<SDL_Surface> placeholderSurface() {
   return s;
 }
 
-std::optional<sdl::SwipeKey> swipeKey(SDL_Keycode key) {
+KeyCode keyCode(SDL_Keycode key) {
   switch (key) {
-    case SDLK_UP: case SDLK_w: return sdl::SwipeKey::Up;
-    case SDLK_DOWN: case SDLK_s: return sdl::SwipeKey::Down;
-    case SDLK_LEFT: case SDLK_a: return sdl::SwipeKey::Left;
-    case SDLK_RIGHT: case SDLK_d: return sdl::SwipeKey::Right;
-    default: return std::nullopt;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_w: return KeyCode::W;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_s: return KeyCode::S;
+    case SDLK_d: return KeyCode::D;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_z: return KeyCode::Z;
+    case SDLK_r: return KeyCode::R;
+    case SDLK_h: return KeyCode::H;
+    case SDLK_q: return KeyCode::Q;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_F11: return KeyCode::F11;
+    default: return KeyCode::Unknown;
   }
 }
 
@@ -124,7 +136,6 @@ struct SdlBackend::Impl {
   // frame: only a hide after the first frame is the player leaving.
   bool firstFrameShown = false;
   bool quitRequested = false;
-  sdl::KeySwipes keys;
 
   explicit Impl(SdlBackendOptions opts)
       : options(std::move(opts)), reporter(options.log) {}
@@ -193,7 +204,7 @@ struct SdlBackend::Impl {
         handleWindow(e.window, batch);
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && !mouseDown && !keys.busy()) {
+        if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
           mouseDown = true;
           lastMouse = mouseToFrame(e.button.x, e.button.y);
           batch.touches.push_back({0, TouchPhase::Began, lastMouse});
@@ -213,8 +224,10 @@ struct SdlBackend::Impl {
         }
         break;
       case SDL_KEYDOWN:
-        if (e.key.repeat == 0 && !mouseDown) {
-          if (auto key = swipeKey(e.key.keysym.sym)) keys.press(*key);
+        if (e.key.repeat == 0) {
+          const KeyCode code = keyCode(e.key.keysym.sym);
+          const bool ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+          if (code != KeyCode::Unknown) batch.keys.push_back({code, ctrl});
         }
         break;
       default:
@@ -343,14 +356,16 @@ InputBatch SdlBackend::pollInput() {
   InputBatch batch;
   SDL_Event e;
   while (SDL_PollEvent(&e)) m.handle(e, batch);
-  if (!m.mouseDown) {
-    const Vec2 centre(m.frame.width / 2, m.frame.height / 2);
-    if (auto touch = m.keys.next(centre, m.mapping.designScaleX, m.mapping.designScaleY)) {
-      batch.touches.push_back(*touch);
-    }
-  }
   if (m.quitRequested) batch.appEvents.push_back(AppEvent::Quit);
   return batch;
+}
+
+void SdlBackend::toggleFullScreen() {
+  SDL_Window* window = impl_->window.get();
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    impl_->reporter.say(std::string("cannot switch full screen: ") + SDL_GetError());
+  }
 }
 
 float SdlBackend::windowPixelsPerFramePixel() const {

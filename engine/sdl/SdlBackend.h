@@ -1,7 +1,7 @@
 #pragma once
 // The desktop backend: an SDL2 window (or an offscreen one for tests and screenshots) showing
 // the device frame scaled to the screen, PNG textures, TTF text, SDL_mixer audio, the mouse
-// as a finger and the arrow keys as swipes.
+// as a finger, and key presses (the game decides what each key does).
 //
 // One SdlBackend at a time per process: it initialises SDL and shuts it down again.
 
@@ -55,6 +55,7 @@ class SdlBackend final : public Backend {
   void waitForNextFrame(double interval) override;
   InputBatch pollInput() override;
   float windowPixelsPerFramePixel() const override;
+  void toggleFullScreen() override;
 
   void beginFrame(float scaleX, float scaleY, Vec2 offset) override;
   TextureInfo loadTexture(const std::string& fullPath) override;

@@ -232,6 +232,7 @@ void MainScene::callhome() {
   createlogo();
   runlogo();
   changeback(1);
+  titleReturns();  // the menu bar's title face and the mode buttons come back
 
   if (timeMode.active) hidetimewin();
   leaveTimeMode();  // no step of the time game left runs over the menu

@@ -28,7 +28,7 @@ using flowsupport::after;
 constexpr int kGuideDone = 999;
 constexpr float kButtonsAsleep = 2;      // the in-level buttons wait this long after a start
 constexpr float kBoardReveal = 1.7f;     // shownum -> showarr
-constexpr float kPlateSlide = 300;
+constexpr float kPlateX = 150;  // the level plate's place; the IQ plate's mirrors it
 constexpr float kBarLine = 123;
 constexpr int kFlyingButtonZ = 16;
 constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
@@ -98,6 +98,7 @@ void MainScene::golevel() {
     if (!flow.guidedPlay) setlevelbuttons(true);
   }, tags::kButtonWake);
   hidestages();
+  titleLeaves();  // the group labels go; the menu bar becomes the level's bar
 
   // The level's HUD comes in: the plates slide in from the sides, the buttons rise to the bar.
   const float m = static_cast<float>(layout.margin);
@@ -106,12 +107,16 @@ void MainScene::golevel() {
   if (screens.levelPlate) {
     screens.levelPlate->runAction(qe::Sequence::create(
         qe::DelayTime::create(0.5f),
-        qe::EaseOut::create(qe::MoveBy::create(0.35f, qe::Vec2(kPlateSlide, 0)), 2.5f)));
+        qe::EaseOut::create(qe::MoveTo::create(0.35f, qe::Vec2(layout.centredX(kPlateX),
+                                                               screens.levelPlate->getPositionY())),
+                            2.5f)));
   }
   if (screens.iqPlate) {
     screens.iqPlate->runAction(qe::Sequence::create(
         qe::DelayTime::create(0.5f),
-        qe::EaseOut::create(qe::MoveBy::create(0.35f, qe::Vec2(-kPlateSlide, 0)), 2.5f)));
+        qe::EaseOut::create(qe::MoveTo::create(0.35f, qe::Vec2(layout.centredX(1080 - kPlateX),
+                                                               screens.iqPlate->getPositionY())),
+                            2.5f)));
   }
   for (qe::MenuItemImage* button : {screens.undo.get(), screens.regame.get(), screens.hint.get()}) {
     if (button) {

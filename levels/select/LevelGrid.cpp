@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 #include "engine/actions/Actions.h"
 #include "levels/select/MenuSprite.h"
+#include "levels/select/StrokeMenu.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ constexpr float kColumnPitch = 300;                         // places 0-2, 3-5, 
 constexpr std::array<float, 4> kRowY{1350, 1080, 810, 540};  // place 9 alone in the last row
 constexpr float kArrowY = 300;
 constexpr float kArrowInset = 130;
+constexpr float kLayoutWidth = 1080;
 constexpr float kCounterY = 1580;
 constexpr float kStarIconScale = 0.7f;
 constexpr qe::Color4B kTextColor{62, 68, 84, 255};
 constexpr qe::Color3B kDisabledTint{150, 150, 150};
-constexpr float kSwipeDistance = 6;  // a stroke this long on either axis is a swipe
 constexpr char kArrowHold[] = "levelgrid.arrows";
 
 // Where a place of page 1 of a group sits once the group is open (before any page shift).
@@ -33,47 +34,6 @@ qe::Vec2 placeCentre(qe::Size screen, int place) {
   return {screen.width / 2 + (static_cast<float>(column) - 1) * kColumnPitch,
           kRowY[static_cast<std::size_t>(row)]};
 }
-
-// The grid's touch buttons: a finger that strays a swipe's length from where it went down
-// presses nothing and goes to the scene's stroke handler, so pages can be swiped from
-// anywhere on them and a swipe across the buttons never starts a level.
-class GridMenu : public qe::Menu {
- public:
-  static qe::Ptr<GridMenu> create(std::function<void(qe::Touch*)> began,
-                                  std::function<void(qe::Touch*)> ended) {
-    qe::Ptr<GridMenu> menu = makeNode<GridMenu>();
-    if (menu) {
-      menu->began_ = std::move(began);
-      menu->ended_ = std::move(ended);
-    }
-    return menu;
-  }
-
-  bool onTouchBegan(qe::Touch* touch, qe::Event* event) override {
-    if (!qe::Menu::onTouchBegan(touch, event)) return false;
-    if (began_) began_(touch);
-    return true;
-  }
-
-  void onTouchEnded(qe::Touch* touch, qe::Event* event) override {
-    const qe::Vec2 d = touch->getLocation() - touch->getStartLocation();
-    if (std::abs(d.x) < kSwipeDistance && std::abs(d.y) < kSwipeDistance) {
-      qe::Menu::onTouchEnded(touch, event);
-      return;
-    }
-    const qe::Ptr<qe::Node> keepAlive = shared_from_this();
-    releaseSelection();
-    if (ended_) ended_(touch);
-  }
-
- protected:
-  GridMenu() = default;
-  friend class qe::Node;
-
- private:
-  std::function<void(qe::Touch*)> began_;
-  std::function<void(qe::Touch*)> ended_;
-};
 
 }  // namespace
 
@@ -106,9 +66,22 @@ int LevelGrid::starTotal(int group) {
 
 bool LevelGrid::build(qe::Size screen, Actions actions) {
   screen_ = screen;
-  menu_ = GridMenu::create(actions.strokeBegan, actions.strokeEnded);
+  menu_ = StrokeMenu::create(actions.strokeBegan, actions.strokeEnded);
   if (!menu_) return false;
   menu_->setPosition(0, 0);
+
+  // The star counter first, then the level buttons (the loading step's order).
+  starIcon_ = qe::Sprite::create("star1.png");
+  starIcon_->setScale(kStarIconScale);
+  starIcon_->setPosition(screen.width / 2 - 110, kCounterY);
+  starIcon_->setVisible(false);
+  addChild(starIcon_);
+  starLabel_ = qe::Label::createWithTTF("", "Nanami-Thin.otf", 70);
+  starLabel_->setTextColor(kTextColor);
+  starLabel_->setAnchorPoint({0, 0.5f});
+  starLabel_->setPosition(screen.width / 2 - 50, kCounterY);
+  starLabel_->setVisible(false);
+  addChild(starLabel_);
 
   for (int group = 1; group <= kGroups; ++group) {
     for (int page = 1; page <= kPages; ++page) {
@@ -135,8 +108,10 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
   left_ = qe::MenuItemImage::create("left.png", "", [onLeft](qe::MenuItem*) { if (onLeft) onLeft(); });
   right_ =
       qe::MenuItemImage::create("right.png", "", [onRight](qe::MenuItem*) { if (onRight) onRight(); });
-  left_->setPosition(kArrowInset, kArrowY + screen.height);
-  right_->setPosition(screen.width - kArrowInset, kArrowY + screen.height);
+  // Inset from the edges of the 1080-wide layout, which stands centred on wider screens.
+  const float layoutLeft = screen.width / 2 - kLayoutWidth / 2;
+  left_->setPosition(layoutLeft + kArrowInset, kArrowY + screen.height);
+  right_->setPosition(layoutLeft + kLayoutWidth - kArrowInset, kArrowY + screen.height);
   for (qe::MenuItemImage* arrow : {left_.get(), right_.get()}) {
     arrow->setDisabledColor(kDisabledTint);
     arrow->setVisible(false);
@@ -145,17 +120,6 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
   menu_->addChild(right_);
   addChild(menu_, 1);
 
-  starIcon_ = qe::Sprite::create("star1.png");
-  starIcon_->setScale(kStarIconScale);
-  starIcon_->setPosition(screen.width / 2 - 110, kCounterY);
-  starIcon_->setVisible(false);
-  addChild(starIcon_);
-  starLabel_ = qe::Label::createWithTTF("", "Nanami-Thin.otf", 70);
-  starLabel_->setTextColor(kTextColor);
-  starLabel_->setAnchorPoint({0, 0.5f});
-  starLabel_->setPosition(screen.width / 2 - 50, kCounterY);
-  starLabel_->setVisible(false);
-  addChild(starLabel_);
   return true;
 }
 

@@ -55,6 +55,7 @@ void MainScene::callclassic() {
   if (select.classicGuard) return;
   select.classicGuard = true;
   soundgate::playEffect("pop.mp3");
+  if (mainMenu.open) closemenu(1);
   flow.screen = screenvalue::kGroupMenu;
   select.group = LevelSelectState::kGroupMenu;
   callbutton(4);
@@ -73,6 +74,7 @@ namespace {
 // A group button: the group's grid drops in from above and the star counter fades in.
 void opengroup(MainScene& scene, int g) {
   if (scene.flow.screen != screenvalue::kGroupMenu || !scene.screens.levelGrid) return;
+  if (scene.mainMenu.busy) return;  // the menu bar is opening
   scene.callbutton(2);
   soundgate::playEffect("pop.mp3");
   scene.select.group = g;
@@ -84,6 +86,8 @@ void opengroup(MainScene& scene, int g) {
         scene.select.groupOpening = false;
       },
       kGroupOpening, kOpenKey);
+  if (scene.mainMenu.open) scene.closemenu(1);
+  scene.raiseGroupLabel(g);
   scene.showstarnum(g);
   scene.screens.levelGrid->showGroup(g, true);
   const float h = scene.layout.visibleSize.height;
@@ -151,6 +155,7 @@ void MainScene::closestage(int g) {
   if (!isGroup(g)) return;
   flow.closingGuard = true;
   callbutton(1);
+  lowerGroupLabel(g);
   showstarnum(5);
   // The group stays current until the grid has gone, so a page turn meanwhile still names
   // one of its four pages.
@@ -210,7 +215,3 @@ qe::Vec2 MainScene::levelbuttonplace(int n) const {
   }
   return button->getParent()->convertToWorldSpace(button->getPosition());
 }
-
-// The title's button sets are not built yet: only the kinds asked for are recorded.
-void MainScene::callbutton(int kind) { calls.callbutton.push_back(kind); }
-void MainScene::callmodebutton(int kind) { calls.callmodebutton.push_back(kind); }

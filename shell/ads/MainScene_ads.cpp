@@ -25,7 +25,13 @@ constexpr int kTimeGamesPerAd = 2;
 constexpr float kPollInterval = 2;
 constexpr char kBannerPoll[] = "bannerpoll";
 
-void muteMusic() { qe::Director::getInstance()->getAudioEngine().setBackgroundMusicVolume(0); }
+// Silences the music for a full-screen ad, remembering the volume it had.
+void muteMusic(MusicState& music) {
+  qe::AudioEngine& audio = qe::Director::getInstance()->getAudioEngine();
+  const float now = audio.getBackgroundMusicVolume();
+  if (now > 0) music.volumeBeforeAd = now;  // a second ad keeps the volume before the first
+  audio.setBackgroundMusicVolume(0);
+}
 
 }  // namespace
 
@@ -62,7 +68,7 @@ void MainScene::showads(int kind) {
       if (flowsupport::clearLevel() < kInterstitialFromClear) return;
       const int needed = board.level <= 80 ? 5 : 4;
       if (getIntegerForKey(settings::keys::kGamePlay) < needed) return;
-      muteMusic();
+      muteMusic(music);
       hostbridge::showchaye();
       setIntegerForKey(settings::keys::kGamePlay, 0);
       logflurry("Interstitial_Ads");
@@ -76,7 +82,7 @@ void MainScene::showads(int kind) {
         return;
       }
       if (!hostbridge::showreward()) rewardWithoutVideo();
-      muteMusic();
+      muteMusic(music);
       logflurry("Reward_Ads");
       break;
     case AdKind::ResultInterstitial:
@@ -90,7 +96,7 @@ void MainScene::showads(int kind) {
         showtimewin();
         return;
       }
-      muteMusic();
+      muteMusic(music);
       timeMode.gamesSinceAd = 0;
       settimemodelose(true);
       logflurry("Interstitial_Ads");

@@ -8,12 +8,14 @@
 #include "shell/host/HostStatus.h"
 
 namespace {
-// The music comes back at this volume once a full-screen ad is gone.
+// The music comes back at the volume it had before the ad (0.8, a level's, when unknown).
 constexpr float kMusicAfterAd = 0.8f;
 
-void restoreMusic() {
+void restoreMusic(MusicState& music) {
+  const float volume = music.volumeBeforeAd > 0 ? music.volumeBeforeAd : kMusicAfterAd;
+  music.volumeBeforeAd = -1;
   if (!soundgate::muted()) {
-    qe::Director::getInstance()->getAudioEngine().setBackgroundMusicVolume(kMusicAfterAd);
+    qe::Director::getInstance()->getAudioEngine().setBackgroundMusicVolume(volume);
   }
 }
 }  // namespace
@@ -30,12 +32,12 @@ void MainScene::listenToHost() {
 void MainScene::getstatus(int status) {
   switch (static_cast<HostStatus>(status)) {
     case HostStatus::VideoPlayed:  // pay what the video was for
-      restoreMusic();
+      restoreMusic(music);
       callreward(getrewardnumber());
       break;
     case HostStatus::AdClosed:  // a video closed before its end pays nothing later
     case HostStatus::ResultAdClosed:  // the time-mode results may be waiting for it
-      restoreMusic();
+      restoreMusic(music);
       dropReward();
       // The results open whichever close the host reports for the ad before them.
       if (gettimemodelose()) {

@@ -4,6 +4,8 @@
 // white overlay and the level grid. (The operator icons are kept with the
 // start-up modes, StartupTouchState::icons.)
 
+#include <array>
+
 #include "engine/Types.h"
 
 namespace qe {
@@ -16,6 +18,10 @@ class LevelGrid;
 
 struct ScreenNodes {
   qe::Ptr<qe::Sprite> background;   // "backc.png", scaled to the design area
+  // The backgrounds bought as decorations, transparent and hidden until a level shows the one
+  // in use. Each is named by its picture ("backc0.png" ... "backc7.png"), which is loaded
+  // (setTexture with that name) when it is first shown.
+  std::array<qe::Ptr<qe::Sprite>, 8> decorationBackgrounds{};
   qe::Ptr<qe::Sprite> goalDisplay;  // the Goal Number above the board (faded out)
   qe::Ptr<qe::Label> goalLabel;     // its number
   qe::Ptr<qe::Label> stepLabel;     // "Step : 3 / 5"

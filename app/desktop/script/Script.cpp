@@ -35,6 +35,43 @@ std::optional<Direction> direction(std::string_view name) {
   return {};
 }
 
+}  // namespace
+
+std::optional<qe::KeyInput> keyNamed(std::string_view name) {
+  using qe::KeyCode;
+  qe::KeyInput key;
+  constexpr std::string_view kCtrl = "ctrl+";
+  if (name.substr(0, kCtrl.size()) == kCtrl) {
+    key.ctrl = true;
+    name.remove_prefix(kCtrl.size());
+  }
+  struct Named {
+    std::string_view name;
+    KeyCode code;
+  };
+  static constexpr Named kKeys[] = {
+      {"up", KeyCode::Up},         {"down", KeyCode::Down},   {"left", KeyCode::Left},
+      {"right", KeyCode::Right},   {"w", KeyCode::W},         {"a", KeyCode::A},
+      {"s", KeyCode::S},           {"d", KeyCode::D},         {"escape", KeyCode::Escape},
+      {"backspace", KeyCode::Backspace}, {"z", KeyCode::Z},   {"r", KeyCode::R},
+      {"h", KeyCode::H},           {"q", KeyCode::Q},         {"enter", KeyCode::Enter},
+      {"space", KeyCode::Space},   {"f11", KeyCode::F11},
+  };
+  for (const Named& k : kKeys) {
+    if (k.name == name) {
+      key.code = k.code;
+      return key;
+    }
+  }
+  return {};
+}
+
+const char* keyNames() {
+  return "up, down, left, right, w, a, s, d, escape, backspace, z, r, h, q, enter, space, f11";
+}
+
+namespace {
+
 // One line's command, or the reason it is not one.
 std::variant<Action, std::string> parseLine(const std::vector<std::string_view>& w) {
   const std::string_view name = w.front();
@@ -75,17 +112,18 @@ std::variant<Action, std::string> parseLine(const std::vector<std::string_view>&
     }
     return d;
   }
-  if (name == "swipe" || name == "key") {
-    if (auto e = wants(1, name == "swipe" ? "up, down, left or right"
-                                          : "a key: up, down, left, right, w, a, s or d")) {
-      return *e;
-    }
+  if (name == "swipe") {
+    if (auto e = wants(1, "up, down, left or right")) return *e;
     const auto d = direction(w[1]);
     const bool swipeWord = w[1] == "up" || w[1] == "down" || w[1] == "left" || w[1] == "right";
-    if (!d || (name == "swipe" && !swipeWord)) {
-      return "no " + std::string(name) + " \"" + std::string(w[1]) + "\"";
-    }
+    if (!d || !swipeWord) return "no swipe \"" + std::string(w[1]) + "\"";
     return Swipe{*d};
+  }
+  if (name == "key") {
+    if (auto e = wants(1, std::string("a key: ").append(keyNames()).c_str())) return *e;
+    const auto key = keyNamed(w[1]);
+    if (!key) return "no key \"" + std::string(w[1]) + "\"";
+    return Key{*key};
   }
   if (name == "shot") {
     if (auto e = wants(1, "a file name")) return *e;

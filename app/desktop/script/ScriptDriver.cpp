@@ -133,6 +133,10 @@ bool ScriptDriver::runOne(const Command& command, qe::InputBatch& batch) {
             if (auto touch = strokeTouch()) batch.touches.push_back(*touch);
             return false;
           },
+          [&](const Key& k) {
+            batch.keys.push_back(k.key);
+            return false;
+          },
           [&](const Shot& s) {
             if (real_.capture(s.file) != qe::CaptureResult::Ok) {
               fail(command, "could not save the screenshot " + s.file.string());

@@ -68,18 +68,23 @@ TEST_F(QarnelScreenshot, TheFailedFileIsNamedEscaped) {
       << out;
 }
 
-TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheFirstLevel) {
+TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheTitleScreen) {
   // The virtual clock makes each screenshot exact, so equal screens give equal files.
   const auto plain = folder_ / "plain.png";
+  const auto again = folder_ / "again.png";
   const auto first = folder_ / "first.png";
   const auto demo = folder_ / "demo.png";
-  // Each run starts on a fresh data folder: the first tip page is shown once per player.
+  // Each run starts on a fresh data folder: the first tip page and the day's bonus are shown
+  // once per player.
   ASSERT_EQ(run("--screenshot '" + plain.string() + "' --at 2"), 0);
+  std::filesystem::remove_all(folder_ / "settings");
+  ASSERT_EQ(run("--screenshot '" + again.string() + "' --at 2"), 0);
   std::filesystem::remove_all(folder_ / "settings");
   ASSERT_EQ(run("--level 1 --screenshot '" + first.string() + "' --at 2"), 0);
   std::filesystem::remove_all(folder_ / "settings");
   ASSERT_EQ(run("--demo --screenshot '" + demo.string() + "' --at 2"), 0);
-  EXPECT_EQ(fileBytes(plain), fileBytes(first));
+  EXPECT_EQ(fileBytes(plain), fileBytes(again));
+  EXPECT_NE(fileBytes(plain), fileBytes(first));
   EXPECT_NE(fileBytes(plain), fileBytes(demo));
 }
 

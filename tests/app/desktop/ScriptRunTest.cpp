@@ -92,3 +92,29 @@ TEST_F(QarnelScript, AnActionThatCannotBeDoneStopsTheRunWithItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys in a script press what the player's keys press: Escape opens the menu bar on the
+// title screen, a tap on its sound icon turns the sound off, Ctrl+Q ends the game before the
+// script does.
+TEST_F(QarnelScript, KeysReachTheGameAsAPlayersKeysDo) {
+  // A player the daily bonus is never offered to again, so the title screen takes the keys.
+  ASSERT_EQ(run(QARNEL_TOOL_EXE, "settings '" + folder_.string() + "' --set CHEATER=2"), 0) << err;
+  ASSERT_EQ(play("wait 1\n"
+                 "key escape\n"
+                 "wait 1.5\n"
+                 "tap 360 123\n"
+                 "wait 0.5\n"
+                 "settings\n"
+                 "key ctrl+q\n"
+                 "wait 1\n"
+                 "settings\n",
+                 "--seed 1"),
+            0)
+      << err;
+  EXPECT_NE(out.find("\"VOL\":true"), std::string::npos) << out;
+  EXPECT_EQ(out.find('\n'), out.size() - 1) << "the game ran past Ctrl+Q:\n" << out;
+}
+
+}  // namespace

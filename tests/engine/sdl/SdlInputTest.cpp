@@ -1,11 +1,12 @@
-// Mouse, keys and window events pushed into SDL's queue come out of pollInput as the touches
-// and application events the director dispatches.
+// Mouse, keys and window events pushed into SDL's queue come out of pollInput as the touches,
+// key presses and application events the director dispatches.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
 
+#include "engine/sdl/KeySwipes.h"
 #include "tests/engine/sdl/SdlTestSupport.h"
 
 namespace qe {
@@ -52,13 +53,14 @@ class SdlInput : public ::testing::Test {
     SDL_PushEvent(&e);
   }
 
-  void pushKey(SDL_Keycode key, Uint8 repeat = 0) {
+  void pushKey(SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.windowID = backend_->windowId();
     e.key.state = SDL_PRESSED;
     e.key.repeat = repeat;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
   }
 
@@ -105,48 +107,75 @@ TEST_F(SdlInput, AMouseDragIsOneFingerInFramePixels) {
 
 struct KeyCase {
   SDL_Keycode key;
-  Vec2 end;  // frame pixels after 100 design units from the centre (54, 96)
+  Uint16 mod;
+  KeyInput expected;
 };
 
-class SdlKeySwipe : public SdlInput, public ::testing::WithParamInterface<KeyCase> {};
+class SdlKey : public SdlInput, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(SdlKeySwipe, AKeyPlaysA100UnitStrokeFromTheCentreOverFourFrames) {
-  pushKey(GetParam().key);
-  std::vector<TouchInput> perFrame;
-  for (int i = 0; i < 4; ++i) {
-    const auto t = poll(1);
-    ASSERT_EQ(t.size(), 1u) << "frame " << i;
-    perFrame.push_back(t[0]);
-  }
-  EXPECT_TRUE(poll(3).empty());
-  EXPECT_EQ(perFrame[0].phase, TouchPhase::Began);
-  EXPECT_TRUE(samePoint(perFrame[0].framePoint, {54, 96}));
-  EXPECT_EQ(perFrame[1].phase, TouchPhase::Moved);
-  EXPECT_EQ(perFrame[2].phase, TouchPhase::Moved);
-  EXPECT_TRUE(samePoint(perFrame[2].framePoint, GetParam().end));
-  EXPECT_EQ(perFrame[3].phase, TouchPhase::Ended);
-  EXPECT_TRUE(samePoint(perFrame[3].framePoint, GetParam().end));
+TEST_P(SdlKey, AKeyPressComesOutAsOneKeyEventAndNoTouch) {
+  pushKey(GetParam().key, 0, GetParam().mod);
+  const InputBatch b = backend_->pollInput();
+  EXPECT_TRUE(b.touches.empty());
+  ASSERT_EQ(b.keys.size(), 1u);
+  EXPECT_EQ(b.keys[0], GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ArrowsAndWasd, SdlKeySwipe,
-    ::testing::Values(KeyCase{SDLK_UP, {54, 86}}, KeyCase{SDLK_w, {54, 86}},
-                      KeyCase{SDLK_DOWN, {54, 106}}, KeyCase{SDLK_s, {54, 106}},
-                      KeyCase{SDLK_LEFT, {44, 96}}, KeyCase{SDLK_a, {44, 96}},
-                      KeyCase{SDLK_RIGHT, {64, 96}}, KeyCase{SDLK_d, {64, 96}}),
+    GameKeys, SdlKey,
+    ::testing::Values(KeyCase{SDLK_UP, 0, {KeyCode::Up}}, KeyCase{SDLK_w, 0, {KeyCode::W}},
+                      KeyCase{SDLK_DOWN, 0, {KeyCode::Down}}, KeyCase{SDLK_s, 0, {KeyCode::S}},
+                      KeyCase{SDLK_LEFT, 0, {KeyCode::Left}}, KeyCase{SDLK_a, 0, {KeyCode::A}},
+                      KeyCase{SDLK_RIGHT, 0, {KeyCode::Right}}, KeyCase{SDLK_d, 0, {KeyCode::D}},
+                      KeyCase{SDLK_ESCAPE, 0, {KeyCode::Escape}},
+                      KeyCase{SDLK_BACKSPACE, 0, {KeyCode::Backspace}},
+                      KeyCase{SDLK_z, KMOD_LCTRL, {KeyCode::Z, true}},
+                      KeyCase{SDLK_r, 0, {KeyCode::R}}, KeyCase{SDLK_h, 0, {KeyCode::H}},
+                      KeyCase{SDLK_RETURN, 0, {KeyCode::Enter}},
+                      KeyCase{SDLK_KP_ENTER, 0, {KeyCode::Enter}},
+                      KeyCase{SDLK_SPACE, 0, {KeyCode::Space}},
+                      KeyCase{SDLK_F11, 0, {KeyCode::F11}},
+                      KeyCase{SDLK_q, KMOD_RCTRL, {KeyCode::Q, true}}),
     [](const auto& param) {
       std::string name = SDL_GetKeyName(param.param.key);
+      if (param.param.mod != 0) name = "Ctrl_" + name;
       for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       }
       return name;
     });
 
-TEST_F(SdlInput, AKeyStrokeIsTheSameTouchesAsTheMouseDragAlongIt) {
+TEST_F(SdlInput, RepeatsAndOtherKeysAreNoPresses) {
+  pushKey(SDLK_UP);
+  pushKey(SDLK_UP, 1);  // auto-repeat: ignored
+  pushKey(SDLK_F1);     // a key the game has no use for
+  pushKey(SDLK_RIGHT);
+  const InputBatch b = backend_->pollInput();
+  ASSERT_EQ(b.keys.size(), 2u);
+  EXPECT_EQ(b.keys[0].code, KeyCode::Up);
+  EXPECT_EQ(b.keys[1].code, KeyCode::Right);
+}
+
+TEST_F(SdlInput, KeysAndTheMouseDoNotHoldEachOtherBack) {
+  pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+  pushKey(SDLK_UP);  // while the mouse is held: still a key press
+  pushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+  const InputBatch b = backend_->pollInput();
+  EXPECT_EQ(b.touches.size(), 2u);
+  EXPECT_EQ(b.keys.size(), 1u);
+}
+
+// A scripted swipe (KeySwipes) is the stroke a finger makes: 100 design units from the centre
+// over four frames, the same touches the mouse gives along it.
+TEST_F(SdlInput, AScriptedSwipeIsTheSameTouchesAsTheMouseDragAlongIt) {
   recreate(1.0f);  // window pixels = frame pixels, so the mouse can retrace every point
-  pushKey(SDLK_LEFT);
-  const auto fromKey = poll(6);
+  sdl::KeySwipes swipes;
+  swipes.press(sdl::SwipeKey::Left);
+  std::vector<TouchInput> fromKey;
+  while (auto t = swipes.next({54, 96}, 0.1f, 0.1f)) fromKey.push_back(*t);
   ASSERT_EQ(fromKey.size(), 4u);
+  EXPECT_TRUE(samePoint(fromKey[0].framePoint, {54, 96}));
+  EXPECT_TRUE(samePoint(fromKey[3].framePoint, {44, 96}));
   for (const auto& t : fromKey) {
     const int x = static_cast<int>(t.framePoint.x), y = static_cast<int>(t.framePoint.y);
     pushMouse(t.phase == TouchPhase::Began   ? SDL_MOUSEBUTTONDOWN
@@ -160,33 +189,6 @@ TEST_F(SdlInput, AKeyStrokeIsTheSameTouchesAsTheMouseDragAlongIt) {
     EXPECT_EQ(fromMouse[i].phase, fromKey[i].phase);
     EXPECT_TRUE(samePoint(fromMouse[i].framePoint, fromKey[i].framePoint)) << i;
   }
-}
-
-TEST_F(SdlInput, KeysFollowTheCurrentScaleAndQueueOneAfterAnother) {
-  backend_->beginFrame(0.2f, 0.2f, {0, 0});  // another policy: 100 units are 20 pixels
-  backend_->endFrame();
-  pushKey(SDLK_UP);
-  pushKey(SDLK_UP, 1);  // auto-repeat: ignored
-  pushKey(SDLK_RIGHT);
-  const auto t = poll(10);
-  ASSERT_EQ(t.size(), 8u);
-  EXPECT_TRUE(samePoint(t[3].framePoint, {54, 76}));
-  EXPECT_EQ(t[4].phase, TouchPhase::Began);
-  EXPECT_TRUE(samePoint(t[7].framePoint, {74, 96}));
-}
-
-TEST_F(SdlInput, OneFingerAtATime) {
-  pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
-  pushKey(SDLK_UP);  // while the mouse is held: dropped
-  pushMouse(SDL_MOUSEBUTTONUP, 10, 10);
-  EXPECT_EQ(poll(6).size(), 2u);
-  pushKey(SDLK_UP);
-  (void)poll(1);                          // the stroke has begun
-  pushMouse(SDL_MOUSEBUTTONDOWN, 5, 5);  // during a key stroke: dropped
-  pushMouse(SDL_MOUSEBUTTONUP, 5, 5);
-  const auto rest = poll(5);
-  ASSERT_EQ(rest.size(), 3u);
-  EXPECT_EQ(rest.back().phase, TouchPhase::Ended);
 }
 
 TEST_F(SdlInput, WindowEventsBecomeApplicationEvents) {

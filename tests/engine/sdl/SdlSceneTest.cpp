@@ -127,12 +127,17 @@ void pushMouse(const SdlBackend& backend, Uint32 type, int x, int y) {
   SDL_PushEvent(&e);
 }
 
-TEST_F(SdlScene, AnArrowKeyReachesTheListenerAsTheSameStrokeAsAFinger) {
+TEST_F(SdlScene, AKeyReachesTheKeyboardListenerAndTheMouseTheTouchListener) {
   // A tall frame: the design sits between bars, so frame and design differ by an offset.
   start({1080, 2340}, 0.5f);
   frames(1);  // the backend learns the policy
   Recorder recorder;
   recorder.attach(scene_.get());
+  std::vector<KeyInput> keys;
+  auto keyboard = EventListenerKeyboard::create();
+  keyboard->onKeyPressed = [&keys](const KeyInput& k) { keys.push_back(k); };
+  Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
+      keyboard, scene_.get());
 
   SDL_Event key{};
   key.type = SDL_KEYDOWN;
@@ -140,36 +145,27 @@ TEST_F(SdlScene, AnArrowKeyReachesTheListenerAsTheSameStrokeAsAFinger) {
   key.key.keysym.sym = SDLK_UP;
   SDL_PushEvent(&key);
   frames(6);
-  const auto fromKey = recorder.events;
-  ASSERT_EQ(fromKey.size(), 4u);
-  EXPECT_EQ(fromKey.front().phase, 'b');
-  EXPECT_NEAR(fromKey.front().at.x, 540, 0.01);
-  EXPECT_NEAR(fromKey.front().at.y, 960, 0.01);
-  EXPECT_EQ(fromKey.back().phase, 'e');
-  EXPECT_NEAR(fromKey.back().at.x, 540, 0.01);
-  EXPECT_NEAR(fromKey.back().at.y, 1060, 0.01);  // 100 design units up
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].code, KeyCode::Up);
+  EXPECT_TRUE(recorder.events.empty());  // a key is no finger
 
-  // The same stroke with the mouse: window pixels are half the frame pixels, and the
-  // key's points land on whole window pixels here.
-  recorder.events.clear();
+  // A mouse stroke 100 design units up from the centre: window pixels are half the frame
+  // pixels, and the bars shift the design area.
   const float toWindow = 0.5f;
-  const float designToFrame = 1080.0f / 1080.0f;
-  const float barHeight = (2340.0f - 1920.0f * designToFrame) / 2;
-  for (const auto& e : fromKey) {
-    const float fx = e.at.x * designToFrame;
-    const float fy = 2340.0f - (e.at.y * designToFrame + barHeight);
-    const Uint32 type = e.phase == 'b' ? SDL_MOUSEBUTTONDOWN
-                        : e.phase == 'e' ? SDL_MOUSEBUTTONUP
-                                         : SDL_MOUSEMOTION;
-    pushMouse(*backend_, type, static_cast<int>(fx * toWindow), static_cast<int>(fy * toWindow));
-  }
+  const float barHeight = (2340.0f - 1920.0f) / 2;
+  auto windowY = [&](float designY) {
+    return static_cast<int>((2340.0f - (designY + barHeight)) * toWindow);
+  };
+  pushMouse(*backend_, SDL_MOUSEBUTTONDOWN, static_cast<int>(540 * toWindow), windowY(960));
+  pushMouse(*backend_, SDL_MOUSEMOTION, static_cast<int>(540 * toWindow), windowY(1010));
+  pushMouse(*backend_, SDL_MOUSEBUTTONUP, static_cast<int>(540 * toWindow), windowY(1060));
   frames(1);
-  ASSERT_EQ(recorder.events.size(), fromKey.size());
-  for (std::size_t i = 0; i < fromKey.size(); ++i) {
-    EXPECT_EQ(recorder.events[i].phase, fromKey[i].phase);
-    EXPECT_NEAR(recorder.events[i].at.x, fromKey[i].at.x, 0.01) << i;
-    EXPECT_NEAR(recorder.events[i].at.y, fromKey[i].at.y, 0.01) << i;
-  }
+  ASSERT_EQ(recorder.events.size(), 3u);
+  EXPECT_EQ(recorder.events.front().phase, 'b');
+  EXPECT_NEAR(recorder.events.front().at.x, 540, 0.01);
+  EXPECT_NEAR(recorder.events.front().at.y, 960, 0.01);
+  EXPECT_EQ(recorder.events.back().phase, 'e');
+  EXPECT_NEAR(recorder.events.back().at.y, 1060, 0.01);
 }
 
 }  // namespace

@@ -154,10 +154,8 @@ TEST(LevelSelectStars, TheCounterFadesInAfterTheGroupButton) {
 
 TEST(LevelSelectFlow, TheWayInAndOutFollowsTheScreenValue) {
   LevelSelect s;
-  // The start, with no daily bonus due, showed the title buttons.
-  EXPECT_EQ(s.scene->calls.callbutton, (std::vector<int>{3}));
-  s.scene->calls.callbutton.clear();
-  s.scene->calls.callmodebutton.clear();
+  s.runner.advance(1);  // the title buttons are in
+  s.scene->calls = PendingCalls{};
   const double t = s.runner.now();
   s.scene->callclassic();
   s.scene->callclassic();  // ignored within 0.5 s

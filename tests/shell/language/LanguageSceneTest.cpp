@@ -86,6 +86,7 @@ TEST(LanguageButton, TheRegisteredButtonsAndCreditsChangeAndTheLogoIsRebuilt) {
   cover->addChild(lang.creditsLabel, 4);
   const qe::Label* old = lang.creditsLabel.get();
 
+  s.scene->calls = PendingCalls{};  // the loading step built and ran the logo once
   s.scene->calllang();  // to Simplified Chinese
   EXPECT_EQ(s.scene->calls.clearlogo, 1);
   EXPECT_EQ(s.scene->calls.createlogo, 0);
