@@ -9,6 +9,11 @@ inline constexpr int kHintArrow = 99;        // the one hint arrow
 inline constexpr int kClockLabel = 369;      // the time-mode clock
 inline constexpr int kStarBurstFirst = 555;  // the win's star burst: 555 ... 654
 inline constexpr int kStarBurstLast = 654;
+inline constexpr int kRainbowRing1 = 7401;   // the three rings behind a won board
+inline constexpr int kRainbowRing2 = 7402;
+inline constexpr int kRainbowRing3 = 7403;
+inline constexpr int kRingEcho = 7404;       // a ring's short-lived copy at its full size
+inline constexpr int kScreenshotFlash = 7405;  // the flash of a screenshot share
 
 // Actions.
 inline constexpr int kCardWobble = 7101;       // a card shaking (CardSprite)
@@ -33,5 +38,7 @@ inline constexpr int kButtonWake = 7311;       // the in-level buttons enabled a
 inline constexpr int kPageTurn = 7321;         // level select: a page sliding or bouncing
 inline constexpr int kGroupSlide = 7322;       // level select: a group's grid coming or going
 inline constexpr int kStarCounterFade = 7323;  // level select: the star counter fading
+inline constexpr int kRainbowStart = 7411;     // the delayed starts of rings 2 and 3
+inline constexpr int kEchoHold = 7412;         // the end of the rings' 1 s without echoes
 
 }  // namespace tags

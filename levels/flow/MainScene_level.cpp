@@ -98,6 +98,7 @@ void MainScene::golevel() {
     if (!flow.guidedPlay) setlevelbuttons(true);
   }, tags::kButtonWake);
   hidestages();
+  clearlogo(0);  // the title logo fades away
 
   // The level's HUD comes in: the plates slide in from the sides, the buttons rise to the bar.
   const float m = static_cast<float>(layout.margin);

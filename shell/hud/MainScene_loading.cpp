@@ -62,6 +62,10 @@ void MainScene::loading() {
   screens.background->setPosition(w / 2, h / 2);
   addChild(screens.background, kBackgroundZ);
 
+  // The title logo, fading in.
+  createlogo();
+  runlogo();
+
   // The level HUD: goal display (faded out), operator icons and step label (hidden).
   screens.goalDisplay = qe::Sprite::create("goalnum.png");
   screens.goalDisplay->setPosition(w / 2, h - 200 - m);

@@ -2,18 +2,11 @@
 
 #include "app/MainScene.h"
 
-// Share and rate: at the milestone wins asks the host for the rating prompt once.
-void MainScene::poprate() { ++calls.poprate; }
-
 // Decorations: the background for a level start (0), the title (1) or a flash (2).
 void MainScene::changeback(int k) {
   ++calls.changeback;
   calls.lastBack = k;
 }
-
-// Decorative rings pulsing behind a won board, and their removal.
-void MainScene::createRainbow() { ++calls.createRainbow; }
-void MainScene::clearRainbow() { ++calls.clearRainbow; }
 
 // Time mode: removes the results of a time game.
 void MainScene::hidetimewin() { ++calls.hidetimewin; }

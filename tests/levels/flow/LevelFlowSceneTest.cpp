@@ -353,12 +353,13 @@ TEST(Home, LeavesTheLevelForTheTitleWithTheTitleMusic) {
   FlowRunner s(player(20));
   s.startFromSelect(11);
   const double t0 = s.runner.now();
+  const int logos = s.scene->calls.createlogo;  // the loading step built the first one
   s.scene->callhome();
   EXPECT_EQ(s.scene->flow.screen, 0);
   EXPECT_FALSE(s.isStart());
   EXPECT_EQ(s.runner.effectsSince(t0).front(), "popout.mp3");
   EXPECT_EQ(s.hostCalls("hidebanner"), 1);
-  EXPECT_EQ(s.scene->calls.createlogo, 1);
+  EXPECT_EQ(s.scene->calls.createlogo, logos + 1);
   EXPECT_EQ(s.scene->calls.lastBack, 1);
   s.runner.runUntil(t0 + 1.45);
   EXPECT_NE(s.runner.currentMusic(), "test1.mp3");
