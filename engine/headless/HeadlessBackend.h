@@ -81,6 +81,9 @@ class HeadlessBackend : public Backend {
   void pushClip(const Rect& designRect) override;
   void popClip() override;
   void endFrame() override;
+  // A frame equal to the last drawn one is left out, as on a real screen: framesDrawn() stops
+  // while the scene rests, and lastFrame() keeps showing what is on screen.
+  bool mayKeepLastFrame() const override { return true; }
   CaptureResult capture(const std::filesystem::path& png) override;
   void preloadMusic(const std::string& file) override;
   void playMusic(const std::string& file, bool loop) override;

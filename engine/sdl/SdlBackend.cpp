@@ -111,6 +111,9 @@ struct SdlBackend::Impl {
   bool clipEmpty = false;
   bool drawing = true;  // false for the frames before an automatic capture is due
   bool hasFrame = false;
+  // The window lost its picture (uncovered, resized, restored): the next frame is drawn even
+  // if the scene draws what it drew before.
+  bool pictureLost = true;
   std::optional<CaptureResult> autoCaptureResult;
 
   Uint64 counterStart = SDL_GetPerformanceCounter();
@@ -233,9 +236,13 @@ struct SdlBackend::Impl {
           batch.appEvents.push_back(AppEvent::EnterBackground);
         }
         break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        pictureLost = true;
+        break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_MAXIMIZED:
+        pictureLost = true;
         if (minimised) {
           minimised = false;
           batch.appEvents.push_back(AppEvent::EnterForeground);
@@ -243,6 +250,7 @@ struct SdlBackend::Impl {
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         readOutputSize();
+        pictureLost = true;
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         if (mouseDown) {
@@ -365,6 +373,14 @@ float SdlBackend::windowPixelsPerFramePixel() const {
 
 // --- Drawing ---
 
+bool SdlBackend::mayKeepLastFrame() const {
+  const Impl& m = *impl_;
+  // An automatic capture due now needs its frame drawn, whatever it shows.
+  const auto& autoCapture = m.options.autoCapture;
+  const bool captureDue = autoCapture && !m.autoCaptureResult && now() + 1e-9 >= autoCapture->at;
+  return !m.pictureLost && !captureDue;
+}
+
 void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
   Impl& m = *impl_;
   m.readOutputSize();
@@ -478,6 +494,7 @@ void SdlBackend::endFrame() {
   SDL_RenderCopy(m.renderer.get(), m.frameTarget.get(), nullptr, nullptr);
   SDL_RenderPresent(m.renderer.get());
   m.hasFrame = m.frameTarget != nullptr;
+  m.pictureLost = false;
   const auto& autoCapture = m.options.autoCapture;
   if (autoCapture && !m.autoCaptureResult && now() + 1e-9 >= autoCapture->at) {
     m.autoCaptureResult = capture(autoCapture->file);
