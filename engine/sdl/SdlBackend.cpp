@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/headless/ImageSize.h"
 #include "engine/sdl/FrameMapping.h"
 #include "engine/sdl/KeySwipes.h"
 #include "engine/sdl/SdlAudio.h"
@@ -65,6 +68,18 @@ Owned<SDL_Surface> placeholderSurface() {
     }
   }
   return s;
+}
+
+// The whole file, or nothing when it cannot be read (or is over 64 MiB: no picture of ours is).
+std::vector<unsigned char> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size <= 0 || size > (std::streamoff{64} << 20)) return {};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  return bytes;
 }
 
 std::optional<sdl::SwipeKey> swipeKey(SDL_Keycode key) {
@@ -408,7 +423,13 @@ void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
 
 TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
   Impl& m = *impl_;
-  Owned<SDL_Surface> surface(IMG_Load(fullPath.c_str()));
+  // The file is read once: its header says the size it is laid out at (a background is
+  // shipped with the pixels it is drawn with, fewer than its layout size), then it is decoded.
+  std::vector<unsigned char> bytes = readWholeFile(fullPath);
+  if (bytes.empty()) SDL_SetError("the file cannot be read");
+  Owned<SDL_Surface> surface(
+      bytes.empty() ? nullptr
+                    : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   Owned<SDL_Texture> texture(
       surface ? SDL_CreateTextureFromSurface(m.renderer.get(), surface.get()) : nullptr);
   if (!texture) {
@@ -417,7 +438,11 @@ TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
                         "): showing a placeholder");
     return m.placeholderTexture();
   }
-  const int w = surface->w, h = surface->h;
+  int w = surface->w, h = surface->h;
+  if (const auto layout = headless::pngLayoutSize(bytes.data(), bytes.size())) {
+    w = layout->width;
+    h = layout->height;
+  }
   return {m.store(std::move(texture)), w, h, false};
 }
 

@@ -140,7 +140,13 @@ def main():
             continue
         svg = pieces[name] if name in pieces else r[name]()
         # Large flat backgrounds stay full colour only if the palette form would band.
-        render.svg_to_png(svg, os.path.join(out_dir, name))
+        if name in scenery.BACKGROUNDS:
+            # Laid out at 2160 x 3840 and drawn at half that: shipped at the drawn size, which
+            # is a quarter of the pixels to decode, upload and draw every frame.
+            render.svg_to_png(svg, os.path.join(out_dir, name), *scenery.SHIPPED,
+                              design_size=(scenery.W, scenery.H))
+        else:
+            render.svg_to_png(svg, os.path.join(out_dir, name))
 
 
 if __name__ == "__main__":
