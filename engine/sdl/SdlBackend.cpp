@@ -12,6 +12,7 @@
 #include "engine/headless/ImageSize.h"
 #include "engine/sdl/FrameMapping.h"
 #include "engine/sdl/KeySwipes.h"
+#include "engine/sdl/PngWrite.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlText.h"
@@ -532,15 +533,19 @@ CaptureResult SdlBackend::capture(const std::filesystem::path& png) {
   if (!m.hasFrame) return CaptureResult::Failed;
   int w = 0, h = 0;
   SDL_QueryTexture(m.frameTarget.get(), nullptr, nullptr, &w, &h);
-  Owned<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  // ABGR8888 is R, G, B, A in memory on every machine we build for: the PNG's own order.
+  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the capture reads RGBA bytes as ABGR8888");
+  Owned<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888));
   if (!pixels) return CaptureResult::Failed;
   SDL_Texture* previous = SDL_GetRenderTarget(m.renderer.get());
   SDL_SetRenderTarget(m.renderer.get(), m.frameTarget.get());
-  const int read = SDL_RenderReadPixels(m.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+  const int read = SDL_RenderReadPixels(m.renderer.get(), nullptr, SDL_PIXELFORMAT_ABGR8888,
                                         pixels->pixels, pixels->pitch);
   SDL_SetRenderTarget(m.renderer.get(), previous);
-  if (read != 0 || IMG_SavePNG(pixels.get(), png.string().c_str()) != 0) {
-    m.reporter.say("cannot save \"" + png.string() + "\": " + SDL_GetError());
+  if (read != 0 || !sdl::writePng(png, w, h, static_cast<const std::uint8_t*>(pixels->pixels),
+                                  static_cast<std::size_t>(pixels->pitch))) {
+    m.reporter.say("cannot save \"" + png.string() + "\": " +
+                   (read != 0 ? std::string(SDL_GetError()) : std::string("the file cannot be written")));
     return CaptureResult::Failed;
   }
   return CaptureResult::Ok;
