@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Sprite.h"
@@ -53,11 +54,16 @@ TEST(ImageLayoutSize, TruncatedOrForeignDataIsNoPngOrItsPixels) {
   EXPECT_FALSE(pngLayoutSize(jpeg, sizeof jpeg).has_value());
 }
 
-TEST(ImageLayoutSize, TheShippedBackgroundKeepsItsLayoutSize) {
+TEST(ImageLayoutSize, PicturesShippedSmallerKeepTheirLayoutSize) {
   HeadlessRunner runner;
-  auto background = Sprite::create("backc.png");
-  EXPECT_EQ(background->getContentSize(), Size(2160, 3840));
-  EXPECT_FALSE(runner.backend().textureName(background->getTextureId()).empty());
+  const std::pair<const char*, Size> shipped[] = {{"backc.png", {2160, 3840}},
+                                                  {"backc7.png", {2160, 3840}},
+                                                  {"whiteb.png", {1080, 1920}}};
+  for (const auto& [name, size] : shipped) {
+    auto sprite = Sprite::create(name);
+    EXPECT_EQ(sprite->getContentSize(), size) << name;
+    EXPECT_FALSE(runner.backend().textureName(sprite->getTextureId()).empty()) << name;
+  }
 }
 
 }  // namespace
