@@ -47,6 +47,7 @@ void open(MainScene& scene, const Request& request) {
   scene.flow.screen = screenvalue::kInLevel;
   scene.board.level = request.level;
   scene.board.step = 0;
+  scene.clearlogo(1);  // the level opens at once: no title logo over it
   scene.calllevel(request.level);
   scene.savea(0);
 

@@ -23,6 +23,8 @@
 #include "shell/LanguageState.h"
 #include "shell/MusicState.h"
 #include "shell/menu/MenuState.h"
+#include "shell/logo/LogoState.h"
+#include "shell/share/ShareState.h"
 #include "timemode/TimeModeState.h"
 
 namespace qe {
@@ -299,9 +301,6 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void lowerGroupLabel(int g);
 
   // --- Not built yet: each is empty and only counted in `calls` ---
-  void poprate();          // shell/share: asks the host for the rating prompt at milestones
-  void createRainbow();    // shell/logo: the rings pulsing behind a won board
-  void clearRainbow();     // shell/logo: stops and removes them
 
   // --- Host (shell/host/) ---
   // Registers getstatus as the host's call back, delivered once a frame on the game's thread.
@@ -362,9 +361,29 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void loadtxt();
   void calllang();
   void setfactlabel(int level);  // the win panel's fact label for `level`, hidden
-  void clearlogo(bool immediate);  // removes the title logo (logo animations, not built yet)
-  void createlogo();               // builds the title logo in the language (not built yet)
-  void runlogo();                  // starts the title logo's animation (not built yet)
+
+  // --- Share and rate (shell/share/) ---
+  void callshare1();    // the tips book's share button: the host shares the game's text
+  void callrate();      // the rate button: this game's store page
+  void calltmpvq();     // the other game's button: that game's store page
+  // The time-mode results' share button: a flash, "screenshot.png" captured, then the host
+  // shares it with the puzzle counter. A press while a capture is pending is ignored.
+  void callwinshare();
+  // After every classic win: at levels 40, 80 and 120, once each ("FIRST40WIN" ...), the
+  // host's rating prompt.
+  void poprate();
+
+  // --- Logo and decorative animations (shell/logo/) ---
+  void createlogo();  // the title logo's pieces in the language (none while in a level)
+  void runlogo();     // their fade-in, then each piece's endless colour play
+  void logomove(qe::Node* piece);  // one step of a piece's colour play; re-arms itself
+  void clearlogo(int immediate);   // 1 removes the logo at once, 0 fades it out first
+  // The three rings pulsing behind a won board (ring 1 now, c2 0.3 s and c3 0.6 s later), and
+  // their removal; for 1 s after it no ring leaves an echo.
+  void createRainbow();
+  void c2();
+  void c3();
+  void clearRainbow();
 
   // State, grouped by subsystem.
   LayoutState layout;
@@ -387,6 +406,8 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   LanguageState language;
   MusicState music;
   MenuState mainMenu;
+  ShareState share;
+  LogoState logo;
 
  protected:
   MainScene();

@@ -13,6 +13,11 @@ inline constexpr int kDailyMenu = 2010;        // the daily bonus's doubling and
 inline constexpr int kDailySkip = 2015;        // its skip button
 inline constexpr int kDailyCheckFirst = 2021;  // the check mark of day d is 2020 + d
 inline constexpr int kFlash = 2030;            // the flash over a new background
+inline constexpr int kRainbowRing1 = 7501;   // the three rings behind a won board
+inline constexpr int kRainbowRing2 = 7502;
+inline constexpr int kRainbowRing3 = 7503;
+inline constexpr int kRingEcho = 7504;       // a ring's short-lived copy at its full size
+inline constexpr int kScreenshotFlash = 7505;  // the flash of a screenshot share
 
 // Actions.
 inline constexpr int kCardWobble = 7101;       // a card shaking (CardSprite)
@@ -52,5 +57,7 @@ inline constexpr int kStoreStep = 7351;        // the store's video button wakin
 inline constexpr int kTitleSlide = 7361;       // a title button or its label sliding in or out
 inline constexpr int kGroupLabel = 7362;       // a group label going to or from the title place
 inline constexpr int kMenuBarMove = 7363;      // a part of the menu bar opening or closing
+inline constexpr int kRainbowStart = 7511;     // the delayed starts of rings 2 and 3
+inline constexpr int kEchoHold = 7512;         // the end of the rings' 1 s without echoes
 
 }  // namespace tags

@@ -112,6 +112,11 @@ class Backend {
   virtual void pushClip(const Rect& designRect) = 0;
   virtual void popClip() = 0;
   virtual void endFrame() = 0;
+  // Whether the director may leave out a frame that would draw exactly what the last one
+  // drew: the window keeps showing that one, and a screen at rest costs no drawing. Asked
+  // every frame; a backend that must see every frame, or whose picture was lost (a window
+  // uncovered), answers false.
+  virtual bool mayKeepLastFrame() const { return false; }
   // Saves the last finished frame as a PNG.
   virtual CaptureResult capture(const std::filesystem::path& png) = 0;
 

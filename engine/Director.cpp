@@ -7,6 +7,7 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/DrawContext.h"
+#include "engine/DrawList.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileLocator.h"
 #include "engine/Node.h"
@@ -23,9 +24,10 @@ Director* g_director = nullptr;
 
 struct Director::Impl {
   explicit Impl(Backend& b)
-      : backend(b), locator(b.resourceFolders()), textures(b, locator), audio(b, locator) {}
+      : backend(b), drawList(b), locator(b.resourceFolders()), textures(b, locator), audio(b, locator) {}
 
   Backend& backend;
+  DrawList drawList;  // the frame being drawn and the one on screen
   FileLocator locator;
   Scheduler scheduler;
   ActionManager actionManager;
@@ -62,7 +64,8 @@ struct Director::Impl {
   void updateProjection();
   void handleAppEvent(AppEvent e);
   void dispatchTouches(const std::vector<TouchInput>& touches, Director& d);
-  void drawScene();
+  // Draws the scene; a frame equal to the one on screen is left out unless `force`d.
+  void drawScene(bool force);
   void runCaptures();
 };
 
@@ -220,7 +223,7 @@ void Director::mainLoop(float dt) {
     m.scheduler.update(dt);
     m.actionManager.update(dt * m.scheduler.getTimeScale());
   }
-  m.drawScene();
+  m.drawScene(false);
   ++m.frames;
   m.totalTime += static_cast<double>(dt);
   m.runCaptures();
@@ -259,20 +262,23 @@ CaptureResult Director::captureScreen(const std::filesystem::path& png, CaptureC
     impl_->captures.push_back({full, std::move(done)});
     return CaptureResult::Ok;  // reported to `done` after the frame
   }
-  impl_->drawScene();
+  impl_->drawScene(true);  // the picture shows the scene as it stands now
   const CaptureResult r = impl_->backend.capture(full);
   if (done) done(r, full);
   return r;
 }
 
-void Director::Impl::drawScene() {
+void Director::Impl::drawScene(bool force) {
+  // The scene is drawn into a list first (cheap: no pixels); only a list that differs from
+  // the frame on screen reaches the backend. Animations change the list every frame, so they
+  // run at the full rate; a screen at rest draws nothing.
   drawing = true;
-  backend.beginFrame(scale, scale, offset);
+  drawList.begin(scale, scale, offset);
   if (scene) {
-    Node::DrawContext ctx(backend);
+    Node::DrawContext ctx(drawList);
     scene->visit(ctx, Affine{}, kWhite, 255);
   }
-  backend.endFrame();
+  if (force || !drawList.sameAsKept() || !backend.mayKeepLastFrame()) drawList.replayAndKeep();
   drawing = false;
 }
 

@@ -153,10 +153,15 @@ void HeadlessBackend::endFrame() {
   ++framesDrawn_;
 }
 
-CaptureResult HeadlessBackend::capture(const std::filesystem::path&) {
-  // There are no pixels here; say so and leave the file system alone.
+CaptureResult HeadlessBackend::capture(const std::filesystem::path& png) {
+  // There are no pixels here: the file system is left alone, and by default that is said.
   ++captureCount_;
-  return CaptureResult::Unsupported;
+  CaptureRecord record{png, {}};
+  for (const DrawnQuad& q : lastFrame_) {
+    if (q.visible() && !q.textureName.empty()) record.visibleImages.emplace_back(q.textureName);
+  }
+  captures_.push_back(std::move(record));
+  return captureResult_;
 }
 
 // --- Audio ---

@@ -88,6 +88,9 @@ class HeadlessBackend : public Backend {
   void pushClip(const Rect& designRect) override;
   void popClip() override;
   void endFrame() override;
+  // A frame equal to the last drawn one is left out, as on a real screen: framesDrawn() stops
+  // while the scene rests, and lastFrame() keeps showing what is on screen.
+  bool mayKeepLastFrame() const override { return true; }
   CaptureResult capture(const std::filesystem::path& png) override;
   void preloadMusic(const std::string& file) override;
   void playMusic(const std::string& file, bool loop) override;
@@ -139,6 +142,14 @@ class HeadlessBackend : public Backend {
   std::size_t renderTextCount() const { return renderTextCount_; }
   const TextRecord* textRecord(TextureId id) const;
   std::size_t captureCount() const { return captureCount_; }
+  // What capture() answers: Unsupported unless a test says the picture was saved. No file is
+  // written either way; each capture's path and the images visible in it are recorded.
+  void setCaptureResult(CaptureResult result) { captureResult_ = result; }
+  struct CaptureRecord {
+    std::filesystem::path file;
+    std::vector<std::string> visibleImages;  // bare texture names of the captured frame
+  };
+  const std::vector<CaptureRecord>& captures() const { return captures_; }
 
  private:
   struct TextureEntry {
@@ -175,6 +186,8 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> texturesLoaded_;
   std::size_t renderTextCount_ = 0;
   std::size_t captureCount_ = 0;
+  CaptureResult captureResult_ = CaptureResult::Unsupported;
+  std::vector<CaptureRecord> captures_;
 
   std::vector<Sound> sounds_;
   std::vector<VolumeChange> volumeChanges_;

@@ -1,6 +1,8 @@
 #include "engine/headless/ImageSize.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <string_view>
@@ -43,22 +45,62 @@ std::optional<PixelSize> jpegSize(std::ifstream& in) {
   return std::nullopt;
 }
 
+bool plausible(std::uint32_t w, std::uint32_t h) {
+  return w != 0 && h != 0 && w <= 1u << 16 && h <= 1u << 16;
+}
+
+// "Qarnel design size\0" + "WxH": the size a picture shipped with fewer pixels is laid out at.
+std::optional<PixelSize> designSize(std::string_view chunk) {
+  static constexpr std::string_view kKey("Qarnel design size\0", 19);
+  if (chunk.substr(0, kKey.size()) != kKey) return std::nullopt;
+  const std::string_view value = chunk.substr(kKey.size());
+  const std::size_t x = value.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  std::uint32_t w = 0, h = 0;
+  const auto [wEnd, wErr] = std::from_chars(value.data(), value.data() + x, w);
+  const auto [hEnd, hErr] = std::from_chars(value.data() + x + 1, value.data() + value.size(), h);
+  if (wErr != std::errc{} || hErr != std::errc{} || wEnd != value.data() + x ||
+      hEnd != value.data() + value.size() || !plausible(w, h)) {
+    return std::nullopt;
+  }
+  return PixelSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
 }  // namespace
+
+std::optional<PixelSize> pngLayoutSize(const unsigned char* data, std::size_t size) {
+  static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size < 24 || !std::equal(kPng, kPng + 8, data)) return std::nullopt;
+  const std::uint32_t w = be32(data + 16), h = be32(data + 20);
+  if (!plausible(w, h)) return std::nullopt;
+  PixelSize pixels{static_cast<int>(w), static_cast<int>(h)};
+  // The chunks between the header and the image data: a design size may stand there.
+  std::size_t at = 8 + 8 + 13 + 4;  // signature, IHDR
+  while (at + 8 <= size) {
+    const std::uint32_t length = be32(data + at);
+    const std::string_view type(reinterpret_cast<const char*>(data + at + 4), 4);
+    if (type == "IDAT" || length > size - at - 8) break;
+    if (type == "tEXt") {
+      const std::string_view text(reinterpret_cast<const char*>(data + at + 8), length);
+      if (auto design = designSize(text)) return design;
+    }
+    at += 12 + std::size_t{length};
+  }
+  return pixels;
+}
 
 std::optional<PixelSize> readImageSize(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::array<unsigned char, 24> head{};
-  if (!in.read(reinterpret_cast<char*>(head.data()), 2)) return std::nullopt;
-  if (head[0] == 0xFF && head[1] == 0xD8) return jpegSize(in);
-  if (!in.read(reinterpret_cast<char*>(head.data() + 2), 22)) return std::nullopt;
-  static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  for (int i = 0; i < 8; ++i) {
-    if (head[static_cast<std::size_t>(i)] != kPng[i]) return std::nullopt;
-  }
-  const std::uint32_t w = be32(head.data() + 16), h = be32(head.data() + 20);
-  if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return std::nullopt;
-  return PixelSize{static_cast<int>(w), static_cast<int>(h)};
+  std::array<unsigned char, 2> magic{};
+  if (!in.read(reinterpret_cast<char*>(magic.data()), 2)) return std::nullopt;
+  if (magic[0] == 0xFF && magic[1] == 0xD8) return jpegSize(in);
+  // The header chunks of a PNG are small; the first 4 KiB hold them in every file we ship.
+  std::vector<unsigned char> head(4096);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return pngLayoutSize(head.data(), head.size());
 }
 
 namespace {

@@ -1,6 +1,10 @@
 #pragma once
-// Reads an image's pixel size from its header (PNG, JPEG), without decoding it.
+// Reads the size an image is laid out at from its header (PNG, JPEG), without decoding it:
+// its pixel size, or, for a PNG shipped with fewer pixels than it is laid out with (a
+// background stored at the size it is drawn at), the size its "Qarnel design size" text chunk
+// states ("2160x3840", before the image data).
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -19,5 +23,7 @@ std::optional<PixelSize> readImageSize(const std::string& path);
 // read from, and only once it has settled (engine/FileIdentity.h), so a test that writes,
 // replaces or deletes a picture always sees the new file.
 std::optional<PixelSize> cachedImageSize(const std::string& path);
+// The same for a PNG already in memory (nullopt when it is not one).
+std::optional<PixelSize> pngLayoutSize(const unsigned char* data, std::size_t size);
 
 }  // namespace qe::headless

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/headless/ImageSize.h"
 #include "engine/sdl/FrameMapping.h"
+#include "engine/sdl/PngWrite.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlText.h"
@@ -64,6 +68,18 @@ Owned<SDL_Surface> placeholderSurface() {
     }
   }
   return s;
+}
+
+// The whole file, or nothing when it cannot be read (or is over 64 MiB: no picture of ours is).
+std::vector<unsigned char> readWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  const std::streamoff size = in.tellg();
+  if (size <= 0 || size > (std::streamoff{64} << 20)) return {};
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  return bytes;
 }
 
 KeyCode keyCode(SDL_Keycode key) {
@@ -123,6 +139,9 @@ struct SdlBackend::Impl {
   bool clipEmpty = false;
   bool drawing = true;  // false for the frames before an automatic capture is due
   bool hasFrame = false;
+  // The window lost its picture (uncovered, resized, restored): the next frame is drawn even
+  // if the scene draws what it drew before.
+  bool pictureLost = true;
   std::optional<CaptureResult> autoCaptureResult;
 
   Uint64 counterStart = SDL_GetPerformanceCounter();
@@ -246,9 +265,13 @@ struct SdlBackend::Impl {
           batch.appEvents.push_back(AppEvent::EnterBackground);
         }
         break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        pictureLost = true;
+        break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_MAXIMIZED:
+        pictureLost = true;
         if (minimised) {
           minimised = false;
           batch.appEvents.push_back(AppEvent::EnterForeground);
@@ -256,6 +279,7 @@ struct SdlBackend::Impl {
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         readOutputSize();
+        pictureLost = true;
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
         if (mouseDown) {
@@ -380,6 +404,14 @@ float SdlBackend::windowPixelsPerFramePixel() const {
 
 // --- Drawing ---
 
+bool SdlBackend::mayKeepLastFrame() const {
+  const Impl& m = *impl_;
+  // An automatic capture due now needs its frame drawn, whatever it shows.
+  const auto& autoCapture = m.options.autoCapture;
+  const bool captureDue = autoCapture && !m.autoCaptureResult && now() + 1e-9 >= autoCapture->at;
+  return !m.pictureLost && !captureDue;
+}
+
 void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
   Impl& m = *impl_;
   m.readOutputSize();
@@ -407,7 +439,13 @@ void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
 
 TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
   Impl& m = *impl_;
-  Owned<SDL_Surface> surface(IMG_Load(fullPath.c_str()));
+  // The file is read once: its header says the size it is laid out at (a background is
+  // shipped with the pixels it is drawn with, fewer than its layout size), then it is decoded.
+  std::vector<unsigned char> bytes = readWholeFile(fullPath);
+  if (bytes.empty()) SDL_SetError("the file cannot be read");
+  Owned<SDL_Surface> surface(
+      bytes.empty() ? nullptr
+                    : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   Owned<SDL_Texture> texture(
       surface ? SDL_CreateTextureFromSurface(m.renderer.get(), surface.get()) : nullptr);
   if (!texture) {
@@ -416,7 +454,11 @@ TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
                         "): showing a placeholder");
     return m.placeholderTexture();
   }
-  const int w = surface->w, h = surface->h;
+  int w = surface->w, h = surface->h;
+  if (const auto layout = headless::pngLayoutSize(bytes.data(), bytes.size())) {
+    w = layout->width;
+    h = layout->height;
+  }
   return {m.store(std::move(texture)), w, h, false};
 }
 
@@ -493,6 +535,7 @@ void SdlBackend::endFrame() {
   SDL_RenderCopy(m.renderer.get(), m.frameTarget.get(), nullptr, nullptr);
   SDL_RenderPresent(m.renderer.get());
   m.hasFrame = m.frameTarget != nullptr;
+  m.pictureLost = false;
   const auto& autoCapture = m.options.autoCapture;
   if (autoCapture && !m.autoCaptureResult && now() + 1e-9 >= autoCapture->at) {
     m.autoCaptureResult = capture(autoCapture->file);
@@ -505,15 +548,19 @@ CaptureResult SdlBackend::capture(const std::filesystem::path& png) {
   if (!m.hasFrame) return CaptureResult::Failed;
   int w = 0, h = 0;
   SDL_QueryTexture(m.frameTarget.get(), nullptr, nullptr, &w, &h);
-  Owned<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  // ABGR8888 is R, G, B, A in memory on every machine we build for: the PNG's own order.
+  static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the capture reads RGBA bytes as ABGR8888");
+  Owned<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888));
   if (!pixels) return CaptureResult::Failed;
   SDL_Texture* previous = SDL_GetRenderTarget(m.renderer.get());
   SDL_SetRenderTarget(m.renderer.get(), m.frameTarget.get());
-  const int read = SDL_RenderReadPixels(m.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+  const int read = SDL_RenderReadPixels(m.renderer.get(), nullptr, SDL_PIXELFORMAT_ABGR8888,
                                         pixels->pixels, pixels->pitch);
   SDL_SetRenderTarget(m.renderer.get(), previous);
-  if (read != 0 || IMG_SavePNG(pixels.get(), png.string().c_str()) != 0) {
-    m.reporter.say("cannot save \"" + png.string() + "\": " + SDL_GetError());
+  if (read != 0 || !sdl::writePng(png, w, h, static_cast<const std::uint8_t*>(pixels->pixels),
+                                  static_cast<std::size_t>(pixels->pitch))) {
+    m.reporter.say("cannot save \"" + png.string() + "\": " +
+                   (read != 0 ? std::string(SDL_GetError()) : std::string("the file cannot be written")));
     return CaptureResult::Failed;
   }
   return CaptureResult::Ok;

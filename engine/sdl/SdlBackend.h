@@ -65,6 +65,9 @@ class SdlBackend final : public Backend {
   void pushClip(const Rect& designRect) override;
   void popClip() override;
   void endFrame() override;
+  // A frame that draws what the window shows is left out, unless the window lost its
+  // picture or an automatic capture is due.
+  bool mayKeepLastFrame() const override;
   CaptureResult capture(const std::filesystem::path& png) override;
 
   void preloadMusic(const std::string& file) override;

@@ -99,6 +99,7 @@ void MainScene::golevel() {
   }, tags::kButtonWake);
   hidestages();
   titleLeaves();  // the group labels go; the menu bar becomes the level's bar
+  clearlogo(0);  // the title logo fades away
 
   // The level's HUD comes in: the plates slide in from the sides, the buttons rise to the bar.
   const float m = static_cast<float>(layout.margin);

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/headless/ImageSize.h"
 #include "tests/assets/AssetNames.h"
 #include "tests/assets/SourceLiterals.h"
 
@@ -196,8 +197,15 @@ TEST_F(AssetFolder, FilesHaveTheirFormats) {
       EXPECT_EQ(head.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << name;
       const uint32_t w = bigEndian32(head, 16), h = bigEndian32(head, 20);
       if (name.rfind("backc", 0) == 0) {
-        EXPECT_EQ(w, 2160u) << name;
-        EXPECT_EQ(h, 3840u) << name;
+        // Shipped with the pixels they are drawn with on a 1080 x 1920 screen, laid out as
+        // 2160 x 3840 (the size their header's text chunk gives).
+        EXPECT_EQ(w, 1080u) << name;
+        EXPECT_EQ(h, 1920u) << name;
+        const auto layout = qe::headless::pngLayoutSize(
+            reinterpret_cast<const unsigned char*>(head.data()), head.size());
+        ASSERT_TRUE(layout.has_value()) << name;
+        EXPECT_EQ(layout->width, 2160) << name;
+        EXPECT_EQ(layout->height, 3840) << name;
       } else {
         EXPECT_TRUE(w >= 1 && w <= 1080 && h >= 1 && h <= 1920) << name << " is " << w << "x" << h;
       }

@@ -76,9 +76,10 @@ TEST_F(QarnelScreenshot, WithNoLevelAskedTheGameOpensTheTitleScreen) {
   const auto demo = folder_ / "demo.png";
   // Each run starts on a fresh data folder: the first tip page and the day's bonus are shown
   // once per player.
-  ASSERT_EQ(run("--screenshot '" + plain.string() + "' --at 2"), 0);
+  // The title's logo draws its colours at random: one seed makes both runs draw the same.
+  ASSERT_EQ(run("--seed 1 --screenshot '" + plain.string() + "' --at 2"), 0);
   std::filesystem::remove_all(folder_ / "settings");
-  ASSERT_EQ(run("--screenshot '" + again.string() + "' --at 2"), 0);
+  ASSERT_EQ(run("--seed 1 --screenshot '" + again.string() + "' --at 2"), 0);
   std::filesystem::remove_all(folder_ / "settings");
   ASSERT_EQ(run("--level 1 --screenshot '" + first.string() + "' --at 2"), 0);
   std::filesystem::remove_all(folder_ / "settings");

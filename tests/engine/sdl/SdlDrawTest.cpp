@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+#include <fstream>
+#include <iterator>
+
+#include "tests/engine/PngChunks.h"
 #include "tests/engine/sdl/SdlTestSupport.h"
 
 namespace qe {
@@ -288,6 +292,30 @@ TEST_F(SdlText, AMissingFontIsReportedOnceAndGivesAnEmptyImage) {
   EXPECT_NE(log_[0].find("none.ttf"), std::string::npos);
   auto pic = drawAtOrigin(a);
   EXPECT_EQ(pic->litPixels(0, 0, 108, 192), 0);
+}
+
+// A picture shipped with fewer pixels than it is laid out with (the backgrounds) reports its
+// layout size, so a sprite of it keeps its size and scale; it draws over that whole size.
+TEST_F(SdlDraw, APictureShippedSmallerKeepsItsLayoutSize) {
+  std::vector<unsigned char> bytes;
+  {
+    std::ifstream in(whitePng_, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  bytes = pngtest::withText(bytes, "Qarnel design size", "400x800");
+  const auto shipped = scratch_ / "shipped.png";
+  {
+    std::ofstream out(shipped, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  const TextureInfo info = backend_->loadTexture(shipped.string());
+  EXPECT_FALSE(info.placeholder);
+  EXPECT_EQ(info.width, 400);
+  EXPECT_EQ(info.height, 800);
+  begin();
+  backend_->drawQuad(info.id, rectQuad(0, 0, 400, 800), {255, 255, 255, 255});
+  auto pic = finish();
+  EXPECT_EQ(pic->litPixels(0, 0, 108, 192), 40 * 80);  // the 4 x 4 pixels stretched over it
 }
 
 }  // namespace

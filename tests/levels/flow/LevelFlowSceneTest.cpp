@@ -366,7 +366,7 @@ TEST(Home, LeavesTheLevelForTheTitleWithTheTitleMusic) {
   FlowRunner s(player(20));
   s.startFromSelect(11);
   const double t0 = s.runner.now();
-  const int logos = s.scene->calls.createlogo;
+  const int logos = s.scene->calls.createlogo;  // the loading step built the first one
   s.scene->callhome();
   EXPECT_EQ(s.scene->flow.screen, 0);
   EXPECT_FALSE(s.isStart());

@@ -86,10 +86,10 @@ TEST(LanguageButton, TheRegisteredButtonsAndCreditsChangeAndTheLogoIsRebuilt) {
   cover->addChild(lang.creditsLabel, 4);
   const qe::Label* old = lang.creditsLabel.get();
 
-  s.scene->calls = PendingCalls{};  // the loading step built and ran the logo once
+  const PendingCalls before = s.scene->calls;  // the loading step built the first logo
   s.scene->calllang();  // to Simplified Chinese
-  EXPECT_EQ(s.scene->calls.clearlogo, 1);
-  EXPECT_EQ(s.scene->calls.createlogo, 0);
+  EXPECT_EQ(s.scene->calls.clearlogo, before.clearlogo + 1);
+  EXPECT_EQ(s.scene->calls.createlogo, before.createlogo);
   EXPECT_EQ(lang.languageButton->getTextureName(), "lang2.png");
   const char* images[7] = {"easyb1.png",    "normalb1.png", "hardb1.png", "ultrab1.png",
                            "classicb1.png", "timeb1.png",   "hintb2.png"};
@@ -100,8 +100,8 @@ TEST(LanguageButton, TheRegisteredButtonsAndCreditsChangeAndTheLogoIsRebuilt) {
   EXPECT_EQ(lang.creditsLabel->getFontFile(), "cn.ttf");
   EXPECT_EQ(lang.creditsLabel->getString(), texts::resources(texts::kSimplifiedChinese).credits);
   s.runner.advance(0.1);
-  EXPECT_EQ(s.scene->calls.createlogo, 1);
-  EXPECT_EQ(s.scene->calls.runlogo, 1);
+  EXPECT_EQ(s.scene->calls.createlogo, before.createlogo + 1);
+  EXPECT_EQ(s.scene->calls.runlogo, before.runlogo + 1);
 }
 
 TEST(LanguageButton, AMutedGameSwitchesSilently) {

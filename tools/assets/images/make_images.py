@@ -124,6 +124,14 @@ def logo_recipes():
     return out
 
 
+# Pictures whose files hold fewer pixels than the game lays them out with: (pixels, layout).
+# The backgrounds are laid out at 2160 x 3840 and drawn at half that, so they are shipped at
+# the drawn size (a quarter of the pixels to decode, upload and draw every frame); the white
+# sheet is one flat colour, which a few pixels stretched over the screen draw the same.
+SHIPPED_SMALLER = {name: (scenery.SHIPPED, (scenery.W, scenery.H)) for name in scenery.BACKGROUNDS}
+SHIPPED_SMALLER["whiteb.png"] = ((9, 16), (1080, 1920))
+
+
 def main():
     out_dir = sys.argv[1]
     only = set(sys.argv[2:])
@@ -140,7 +148,11 @@ def main():
             continue
         svg = pieces[name] if name in pieces else r[name]()
         # Large flat backgrounds stay full colour only if the palette form would band.
-        render.svg_to_png(svg, os.path.join(out_dir, name))
+        if name in SHIPPED_SMALLER:
+            pixels, layout = SHIPPED_SMALLER[name]
+            render.svg_to_png(svg, os.path.join(out_dir, name), *pixels, design_size=layout)
+        else:
+            render.svg_to_png(svg, os.path.join(out_dir, name))
 
 
 if __name__ == "__main__":

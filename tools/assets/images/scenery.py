@@ -5,6 +5,10 @@ from palette import COLOURS, MINT, LAVENDER, SLATE, ROSE, PEACH, SKY, GOLD, CREA
 import icons
 
 W, H = 2160, 3840
+# The backgrounds' files hold the pixels they are drawn with on a 1080 x 1920 screen (scale
+# 0.5); the game still lays them out as W x H.
+SHIPPED = (1080, 1920)
+BACKGROUNDS = {"backc.png"} | {f"backc{n}.png" for n in range(8)}
 
 # base, blob, motif colour and motif kind of each background; -1 is the menu background.
 THEMES = {

@@ -1,0 +1,83 @@
+#pragma once
+// One frame's drawing as a list, so the director can tell whether a frame would show exactly
+// what the window already shows and leave it out (a screen at rest costs almost nothing).
+//
+// While the scene is visited the list stands in for the backend: quads and clips are recorded,
+// everything else (textures, text, audio, files) goes straight to the real backend. Texture
+// ids are never reused for other pictures, so equal lists draw equal frames.
+
+#include <vector>
+
+#include "engine/Backend.h"
+
+namespace qe {
+
+class DrawList final : public Backend {
+ public:
+  explicit DrawList(Backend& real) : real_(real) {}
+
+  // Starts recording a frame with the policy's mapping.
+  void begin(float scaleX, float scaleY, Vec2 offset);
+  // The frame just recorded draws the same as the one kept by keep().
+  bool sameAsKept() const;
+  // Plays the recorded frame into the real backend (beginFrame ... endFrame) and keeps it.
+  void replayAndKeep();
+  // Forgets the kept frame: the next one is drawn whatever it holds.
+  void forgetKept() { keptValid_ = false; }
+
+  // --- Recorded ---
+  void beginFrame(float scaleX, float scaleY, Vec2 offset) override { begin(scaleX, scaleY, offset); }
+  void drawQuad(TextureId texture, const Quad& quad, Color4B tint) override;
+  void pushClip(const Rect& designRect) override;
+  void popClip() override;
+  void endFrame() override {}
+
+  // --- Forwarded ---
+  Size frameSize() const override { return real_.frameSize(); }
+  double now() const override { return real_.now(); }
+  void waitForNextFrame(double interval) override { real_.waitForNextFrame(interval); }
+  InputBatch pollInput() override { return real_.pollInput(); }
+  float windowPixelsPerFramePixel() const override { return real_.windowPixelsPerFramePixel(); }
+  bool mayKeepLastFrame() const override { return real_.mayKeepLastFrame(); }
+  TextureInfo loadTexture(const std::string& fullPath) override { return real_.loadTexture(fullPath); }
+  void releaseTexture(TextureId id) override { real_.releaseTexture(id); }
+  TextImage renderText(std::string_view utf8, const TextStyle& style) override {
+    return real_.renderText(utf8, style);
+  }
+  CaptureResult capture(const std::filesystem::path& png) override { return real_.capture(png); }
+  void preloadMusic(const std::string& file) override { real_.preloadMusic(file); }
+  void playMusic(const std::string& file, bool loop) override { real_.playMusic(file, loop); }
+  void stopMusic() override { real_.stopMusic(); }
+  void setMusicVolume(float volume) override { real_.setMusicVolume(volume); }
+  void preloadEffect(const std::string& file) override { real_.preloadEffect(file); }
+  void playEffect(const std::string& file) override { real_.playEffect(file); }
+  void setEffectsVolume(float volume) override { real_.setEffectsVolume(volume); }
+  std::vector<std::filesystem::path> resourceFolders() const override {
+    return real_.resourceFolders();
+  }
+  std::filesystem::path writableFolder() const override { return real_.writableFolder(); }
+
+ private:
+  enum class Kind { Quad, PushClip, PopClip };
+  struct Command {
+    Kind kind = Kind::Quad;
+    TextureId texture = kNoTexture;
+    Quad quad;
+    Color4B tint;
+    Rect clip;
+    bool operator==(const Command& other) const;
+  };
+  struct Frame {
+    float scaleX = 1, scaleY = 1;
+    Vec2 offset;
+    std::vector<Command> commands;
+    bool operator==(const Frame& other) const = default;
+  };
+
+  Backend& real_;
+  Frame recording_;
+  Frame kept_;
+  bool keptValid_ = false;
+};
+
+}  // namespace qe
