@@ -3,7 +3,8 @@
 // loads this program; main() waits for the fonts, then qarnel_start() opens the game and the
 // page's animation frames call qarnel_frame().
 //
-// The page's address may ask for a level and a language: "?level=12&lang=ja" (en, cn, ja, tw).
+// The page opens on the title screen; its address may ask for a level and a language:
+// "?level=12&lang=ja" (en, cn, ja, tw).
 
 #include <emscripten.h>
 
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/MainScene.h"
 #include "app/LevelLauncher.h"
 #include "app/web/WebOptions.h"
 #include "engine/Director.h"
@@ -86,9 +88,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void qarnel_start() {
   g.host = std::make_unique<host::WebHost>(hostOptions, std::cout);
   hostbridge::setHost(g.host.get());
 
+  // The title screen, from which the whole game is reached; ?level=N opens a level at once
+  // (a daily bonus panel the start opened is then put aside, still due).
   const levellauncher::Request start{page.level, 0};
-  g.app = std::make_unique<AppDelegate>(
-      std::filesystem::path(), [start](MainScene& scene) { levellauncher::open(scene, start); });
+  if (start.level == 0) {
+    g.app = std::make_unique<AppDelegate>(std::filesystem::path(), nullptr);
+  } else {
+    g.app = std::make_unique<AppDelegate>(std::filesystem::path(), [start](MainScene& scene) {
+      scene.putDailyAside();
+      levellauncher::open(scene, start);
+    });
+  }
   director->launch(*g.app);
   qwStartLoop();
 }

@@ -1,7 +1,7 @@
 // What the browser tests read of the running game, through the page (Module.ccall):
 // qarnel_probe("int:KEY") an enciphered saved integer, ("plain:KEY") a plain saved integer,
 // ("bool:KEY") a saved flag, ("showwin") how often the win panel was asked for, ("winstars")
-// the earned stars the win panel shows, ("tipopen") whether a tip page is open, ("guideframes")
+// the earned stars the win panel shows, ("tipopen") whether a tip page is open, ("screen") the screen value, ("guideframes")
 // the first-time guide's frames on screen; -1 for anything else. qarnel_layout() the frame's
 // size and the frame-pixel boxes (left, top, right, bottom; y down) of the board and buttons.
 
@@ -57,6 +57,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int qarnel_probe(const char* what) {
   if (name.rfind("plain:", 0) == 0 && store) return store->getInt(name.substr(6));
   MainScene* scene = MainScene::getMain();
   if (name == "showwin" && scene) return scene->calls.showwin;
+  if (name == "screen" && scene) return scene->flow.screen;
   if (name == "tipopen" && scene) return scene->guides.book && scene->guides.book->isOpen() ? 1 : 0;
   if (name == "guideframes" && scene) return static_cast<int>(scene->guides.frames.size());
   if (name == "winstars" && scene) {

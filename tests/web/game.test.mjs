@@ -55,9 +55,20 @@ async function assertWon(page) {
   assert.equal(stars, 3, 'the win panel does not show three stars');
 }
 
-test('the page loads and runs with no console errors', async () => {
+test('the page opens on the title screen', async () => {
   const {context, page, errors} = await openPhone();
   await page.goto(env.url);
+  await waitForGame(page);
+  assert.equal(await until(() => probe(page, 'screen'), (v) => v === 0), 0);
+  assert.equal(await probe(page, 'bool:ISSTART'), 0, 'a board is in play on the title screen');
+  await page.waitForTimeout(500);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the page loads and runs with no console errors', async () => {
+  const {context, page, errors} = await openPhone();
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   await waitForBoard(page);
   await page.waitForTimeout(500);
@@ -67,7 +78,7 @@ test('the page loads and runs with no console errors', async () => {
 
 test('a touch swipe wins level 1 of a fresh profile, and a reload keeps the progress', async () => {
   const {context, page, errors} = await openPhone();
-  await page.goto(env.url);
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   await waitForBoard(page);
   await swipe(page, 'up');
@@ -88,7 +99,7 @@ test('a touch swipe wins level 1 of a fresh profile, and a reload keeps the prog
 
 test('the up arrow key plays the same swipe as a finger and wins level 1', async () => {
   const {context, page, errors} = await openPhone();
-  await page.goto(env.url);
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   await waitForBoard(page);
   await page.keyboard.press('ArrowUp');
@@ -99,7 +110,7 @@ test('the up arrow key plays the same swipe as a finger and wins level 1', async
 
 test('sound starts with the first touch: before it nothing sounds, then the swipe is heard', async () => {
   const {context, page, errors} = await openPhone();
-  await page.goto(env.url);
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   await waitForBoard(page, async () => {
     assert.deepEqual(await page.evaluate(() => qarnelAudio()), {context: 'none', played: []});
@@ -115,7 +126,7 @@ test('sound starts with the first touch: before it nothing sounds, then the swip
 
 test('a swipe that leaves no card equal to the goal does not win', async () => {
   const {context, page} = await openPhone();
-  await page.goto(env.url);
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   await waitForBoard(page);
   await swipe(page, 'down');  // 1 - 1 leaves a 0
@@ -126,7 +137,7 @@ test('a swipe that leaves no card equal to the goal does not win', async () => {
 
 test('a hidden page sends the game to the background, and it plays on when shown', async () => {
   const {context, page, errors} = await openPhone();
-  await page.goto(env.url);
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   await waitForBoard(page);
   const setHidden = (hidden) => page.evaluate((h) => {
@@ -152,7 +163,7 @@ test('storage that refuses writes is reported once on the page and the game goes
       throw new DOMException('full', 'QuotaExceededError');
     };
   });
-  await page.goto(env.url);
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   // The first refused write is told on the page (for a few seconds) as the game starts.
   const notice = page.locator('#qarnel-notice');
@@ -170,7 +181,7 @@ test('storage that refuses writes is reported once on the page and the game goes
 
 test('after the first visit the game loads and plays offline', async () => {
   const {context, page, errors} = await openPhone();
-  await page.goto(env.url);
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   // The service worker has cached every file once it is active.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
@@ -186,7 +197,7 @@ test('after the first visit the game loads and plays offline', async () => {
 
 test('on a 390 x 844 phone at pixel ratio 3 the board and buttons are inside the screen', async () => {
   const {context, page, errors} = await openPhone();
-  await page.goto(env.url);
+  await page.goto(env.url + '?level=1');
   await waitForGame(page);
   await waitForBoard(page);
   const canvas = await page.locator('canvas').boundingBox();
