@@ -382,8 +382,14 @@ void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColo
 void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
                       std::uint8_t parentOpacity) {
   const Affine world = parentWorld * getNodeToParentTransform();
-  const Color3B color = mulColor(color_, parentColor);
-  const std::uint8_t opacity = mul255(opacity_, parentOpacity);
+  // White and full opacity leave the other factor as it is (mul255(a, 255) == a): most of the
+  // tree is drawn untinted, so most nodes skip the products.
+  const Color3B color = parentColor == kWhite ? color_
+                        : color_ == kWhite    ? parentColor
+                                              : mulColor(color_, parentColor);
+  const std::uint8_t opacity = parentOpacity == 255 ? opacity_
+                               : opacity_ == 255    ? parentOpacity
+                                                    : mul255(opacity_, parentOpacity);
   if (children_.empty()) {
     // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.
     draw(ctx, world, color, opacity);
@@ -392,18 +398,26 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B paren
   sortChildrenIfNeeded();
   // Drawing must survive a draw hook that edits the tree: the walk draws the children there
   // were when it began (see ChildWalk). A child is called through a plain pointer: the list
-  // entry may move while it draws, the child itself stays alive.
+  // entry may move while it draws, the child itself stays alive. Only a call can edit the tree,
+  // so the list is looked up again after each call; hidden children (many, under a drawn
+  // screen) are turned away here without one.
   const ChildWalk walk(*this);
+  const std::vector<Ptr<Node>>* list = &walk.list();
   std::size_t i = 0;
-  for (; i < walk.list().size(); ++i) {
-    Node* child = walk.list()[i].get();
+  for (; i < list->size(); ++i) {
+    Node* child = (*list)[i].get();
     if (child->zOrder_ >= 0) break;
+    if (!child->visible_ && !child->visitedWhenHidden_) continue;
     child->visit(ctx, world, color, opacity);
+    list = &walk.list();
   }
   draw(ctx, world, color, opacity);
-  for (; i < walk.list().size(); ++i) {
-    Node* child = walk.list()[i].get();
+  list = &walk.list();
+  for (; i < list->size(); ++i) {
+    Node* child = (*list)[i].get();
+    if (!child->visible_ && !child->visitedWhenHidden_) continue;
     child->visit(ctx, world, color, opacity);
+    list = &walk.list();
   }
 }
 

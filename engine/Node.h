@@ -175,6 +175,9 @@ class Node : public std::enable_shared_from_this<Node> {
     return node->init() ? node : nullptr;
   }
   void sortChildrenIfNeeded() const;
+  // For a node whose visit() has work to do even while it is hidden: its drawn parent then
+  // calls it hidden too (the walk otherwise turns hidden children away without a call).
+  void setVisitedWhenHidden(bool visited) { visitedWhenHidden_ = visited; }
 
  private:
   struct ChildWalk;
@@ -193,6 +196,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // What every frame's walk reads comes first, together.
   bool visible_ = true;
+  bool visitedWhenHidden_ = false;
   mutable bool transformDirty_ = true;
   mutable bool childrenDirty_ = false;
   std::uint8_t opacity_ = 255;
