@@ -13,24 +13,25 @@ namespace {
 
 const void* pointerAt(std::uintptr_t address) { return reinterpret_cast<const void*>(address); }
 
-// Random inserts and erases over a small pool of addresses (so runs collide and wrap around
-// the table's end), checked at every step against std::set.
+// Random inserts (seven in ten) and erases over a pool of addresses, checked at every step
+// against std::set: pools that fill the first table close to half (long runs that collide and
+// wrap around its end) and one that makes it grow while full.
 TEST(PointerSet, AgreesWithAnOrderedSetThroughRandomInsertsAndErases) {
   struct Case {
     unsigned seed;
     std::uintptr_t stride;  // node-like spacing, and a spacing of one byte
     int pool;
   };
-  const Case cases[] = {{1, 96, 300}, {2, 1, 40}, {3, 4096, 2000}, {4, 16, 70}};
+  const Case cases[] = {{1, 96, 2900}, {2, 1, 2900}, {3, 4096, 6000}, {4, 16, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
     std::mt19937 random(c.seed);
     std::uniform_int_distribution<int> pick(0, c.pool - 1);
     qe::PointerSet set;
     std::set<const void*> model;
-    for (int step = 0; step < 20000; ++step) {
+    for (int step = 0; step < 30000; ++step) {
       const void* p = pointerAt(0x10000 + c.stride * static_cast<std::uintptr_t>(pick(random)));
-      if (random() % 2 == 0) {
+      if (random() % 10 < 7) {
         ASSERT_EQ(set.insert(p), model.insert(p).second) << "step " << step;
       } else {
         ASSERT_EQ(set.erase(p), model.erase(p) == 1) << "step " << step;
