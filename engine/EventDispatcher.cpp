@@ -1,7 +1,7 @@
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/Node.h"
 
@@ -108,16 +108,34 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
   active.touch = std::make_shared<Touch>(id, point);
   const Ptr<Touch> touch = active.touch;
 
-  std::unordered_map<const Node*, std::size_t> rank;
-  // Drawing rank of every visible node of the scene: higher is drawn later (on top).
-  forEachVisibleInDrawingOrder(scene, [&rank](Node* n) { rank.emplace(n, rank.size()); });
+  // The listeners that may claim the finger, and the drawing rank of their nodes among the
+  // scene's visible nodes: higher is drawn later (on top). Only their nodes are ranked, so the
+  // walk over the drawn tree stores nothing for the many others.
   std::vector<TouchListenerPtr> order;
   for (const auto& l : listeners_) {
     auto touchListener = std::dynamic_pointer_cast<EventListenerTouchOneByOne>(l);
-    if (touchListener && mayClaim(*l, scene) && rank.count(l->node_)) order.push_back(touchListener);
+    if (touchListener && mayClaim(*l, scene)) order.push_back(touchListener);
   }
-  std::stable_sort(order.begin(), order.end(), [&rank](const auto& a, const auto& b) {
-    const std::size_t ra = rank.at(a->node_), rb = rank.at(b->node_);
+  constexpr std::size_t kNotDrawn = static_cast<std::size_t>(-1);
+  std::vector<std::pair<const Node*, std::size_t>> rank;  // by node, for binary search
+  for (const auto& l : order) rank.emplace_back(l->node_, kNotDrawn);
+  std::sort(rank.begin(), rank.end());
+  rank.erase(std::unique(rank.begin(), rank.end()), rank.end());
+  const auto find = [&rank](const Node* n) {
+    return std::lower_bound(rank.begin(), rank.end(), std::pair(n, std::size_t{0}));
+  };
+  const auto rankOf = [&find](const Node* n) { return find(n)->second; };
+  if (!rank.empty()) {
+    std::size_t drawn = 0;
+    forEachVisibleInDrawingOrder(scene, [&](Node* n) {
+      const auto it = find(n);
+      if (it != rank.end() && it->first == n) it->second = drawn;
+      ++drawn;
+    });
+  }
+  std::erase_if(order, [&rankOf](const auto& l) { return rankOf(l->node_) == kNotDrawn; });
+  std::stable_sort(order.begin(), order.end(), [&rankOf](const auto& a, const auto& b) {
+    const std::size_t ra = rankOf(a->node_), rb = rankOf(b->node_);
     if (ra != rb) return ra > rb;
     return a->order_ < b->order_;
   });

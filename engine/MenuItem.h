@@ -113,7 +113,7 @@ class MenuItemLabel : public MenuItem {
              std::uint8_t parentOpacity) override;
 
  protected:
-  MenuItemLabel() = default;
+  MenuItemLabel() { setVisitedWhenHidden(true); }  // its visit keeps the size, hidden too
   friend class Node;
 
  private:

@@ -25,6 +25,10 @@ unsigned long long nextArrival() {
   return ++counter;
 }
 
+// Counts every change of which nodes a walk turns away, so that a walk can tell that the
+// children it has yet to reach are as it counted them.
+unsigned long long walkFlagChanges = 0;
+
 std::uint8_t mul255(std::uint8_t a, std::uint8_t b) {
   return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127u) / 255u);
 }
@@ -90,6 +94,7 @@ void Node::addChild(const Ptr<Node>& child, int zOrder) {
   childrenWillChange();
   children_.push_back(child);
   childrenDirty_ = true;
+  if (child->skippedByWalk()) ++skippedChildren_;
   child->attach(this, zOrder);
 }
 
@@ -133,6 +138,7 @@ void Node::removeAllChildren(bool cleanup) {
   childrenWillChange();
   std::vector<Ptr<Node>> old;
   old.swap(children_);
+  skippedChildren_ = 0;
   for (auto& child : old) {
     child->parent_ = nullptr;
     if (child->running_) child->onExit();
@@ -149,6 +155,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
   Ptr<Node> child = children_[index];
   childrenWillChange();
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (child->skippedByWalk()) --skippedChildren_;
   child->parent_ = nullptr;
   if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
@@ -280,7 +287,21 @@ Rect Node::getBoundingBox() const {
 
 // --- Look ---
 
-void Node::setVisible(bool visible) { visible_ = visible; }
+void Node::setVisible(bool visible) { setWalkFlags(visible, visitedWhenHidden_); }
+
+void Node::setWalkFlags(bool visible, bool visitedWhenHidden) {
+  const bool wasSkipped = skippedByWalk();
+  visible_ = visible;
+  visitedWhenHidden_ = visitedWhenHidden;
+  if (skippedByWalk() == wasSkipped) return;
+  ++walkFlagChanges;
+  if (parent_ == nullptr) return;
+  if (wasSkipped) {
+    --parent_->skippedChildren_;
+  } else {
+    ++parent_->skippedChildren_;
+  }
+}
 
 bool Node::isVisibleInTree() const {
   for (const Node* n = this; n; n = n->parent_) {
@@ -382,8 +403,14 @@ void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColo
 void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
                       std::uint8_t parentOpacity) {
   const Affine world = parentWorld * getNodeToParentTransform();
-  const Color3B color = mulColor(color_, parentColor);
-  const std::uint8_t opacity = mul255(opacity_, parentOpacity);
+  // White and full opacity leave the other factor as it is (mul255(a, 255) == a): most of the
+  // tree is drawn untinted, so most nodes skip the products.
+  const Color3B color = parentColor == kWhite ? color_
+                        : color_ == kWhite    ? parentColor
+                                              : mulColor(color_, parentColor);
+  const std::uint8_t opacity = parentOpacity == 255 ? opacity_
+                               : opacity_ == 255    ? parentOpacity
+                                                    : mul255(opacity_, parentOpacity);
   if (children_.empty()) {
     // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.
     draw(ctx, world, color, opacity);
@@ -392,18 +419,35 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B paren
   sortChildrenIfNeeded();
   // Drawing must survive a draw hook that edits the tree: the walk draws the children there
   // were when it began (see ChildWalk). A child is called through a plain pointer: the list
-  // entry may move while it draws, the child itself stays alive.
+  // entry may move while it draws, the child itself stays alive. Only a call can edit the tree,
+  // so the list is looked up again after each call; hidden children (many, under a drawn
+  // screen) are turned away here without one.
+  //
+  // Once every child to call has been called, the rest of the list is not even read, as long as
+  // it is the same list (no child added, removed or re-sorted) and no node anywhere was shown or
+  // hidden since the walk began: a screen's many hidden buttons cost nothing.
   const ChildWalk walk(*this);
+  const unsigned long long flagsAtStart = walkFlagChanges;
+  std::size_t toCall = children_.size() - skippedChildren_;
+  const std::vector<Ptr<Node>>* list = &walk.list();
   std::size_t i = 0;
-  for (; i < walk.list().size(); ++i) {
-    Node* child = walk.list()[i].get();
+  for (; i < list->size(); ++i) {
+    Node* child = (*list)[i].get();
     if (child->zOrder_ >= 0) break;
+    if (child->skippedByWalk()) continue;
+    if (toCall > 0) --toCall;
     child->visit(ctx, world, color, opacity);
+    list = &walk.list();
   }
   draw(ctx, world, color, opacity);
-  for (; i < walk.list().size(); ++i) {
-    Node* child = walk.list()[i].get();
+  list = &walk.list();
+  for (; i < list->size(); ++i) {
+    if (toCall == 0 && !walk.detached && walkFlagChanges == flagsAtStart) break;
+    Node* child = (*list)[i].get();
+    if (child->skippedByWalk()) continue;
+    if (toCall > 0) --toCall;
     child->visit(ctx, world, color, opacity);
+    list = &walk.list();
   }
 }
 

@@ -175,6 +175,9 @@ class Node : public std::enable_shared_from_this<Node> {
     return node->init() ? node : nullptr;
   }
   void sortChildrenIfNeeded() const;
+  // For a node whose visit() has work to do even while it is hidden: its drawn parent then
+  // calls it hidden too (the walk otherwise turns hidden children away without a call).
+  void setVisitedWhenHidden(bool visited) { setWalkFlags(visible_, visited); }
 
  private:
   struct ChildWalk;
@@ -190,15 +193,21 @@ class Node : public std::enable_shared_from_this<Node> {
   template <class F>
   void forEachChildAsItWas(F&& f);
   void transformChanged() { transformDirty_ = true; }
+  // Whether a drawn parent's walk turns this node away without a call.
+  bool skippedByWalk() const { return !visible_ && !visitedWhenHidden_; }
+  // Sets both flags, keeping the parent's skippedChildren_ right.
+  void setWalkFlags(bool visible, bool visitedWhenHidden);
 
   // What every frame's walk reads comes first, together.
   bool visible_ = true;
+  bool visitedWhenHidden_ = false;
   mutable bool transformDirty_ = true;
   mutable bool childrenDirty_ = false;
   std::uint8_t opacity_ = 255;
   Color3B color_ = kWhite;
   int zOrder_ = 0;
   mutable std::vector<Ptr<Node>> children_;
+  std::size_t skippedChildren_ = 0;  // children for which skippedByWalk() holds
   mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
   mutable Affine localTransform_;
   Node* parent_ = nullptr;

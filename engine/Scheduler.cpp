@@ -8,10 +8,10 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/PointerSet.h"
 #include "engine/actions/Action.h"
 
 namespace qe {
@@ -49,13 +49,15 @@ struct Scheduler::Impl {
   std::vector<std::unique_ptr<Timer>> timers;  // in order of scheduling
   std::vector<UpdateEntry> updates;            // sorted by runsBefore
   std::vector<UpdateEntry> pendingUpdates;     // added while update() iterates
-  std::unordered_set<const void*> paused;
+  // Every node leaving the scene is paused here and forgotten again at its cleanup: a flat
+  // set, so that costs no allocation.
+  PointerSet paused;
   unsigned long long frames = 0;
   int depth = 0;
   bool garbage = false;
   float timeScale = 1;
 
-  bool isPaused(const void* target) const { return !paused.empty() && paused.contains(target); }
+  bool isPaused(const void* target) const { return paused.contains(target); }
 
   Timer* findTimer(std::string_view key, const void* target) const {
     for (const auto& t : timers) {

@@ -29,7 +29,8 @@ const bool kAssetsChosen = [] {
   return true;
 }();
 
-// The scene as the replay test builds it: settings in memory, a fake host, guides seen.
+// The scene as the replay test builds it: settings in memory, a fake host, guides and tips
+// seen.
 struct Game {
   qe::SettingsStore store{std::make_unique<qe::MemoryMedium>()};
   host::FakeHost host;
@@ -43,6 +44,12 @@ struct Game {
     for (int g = 1; g <= 4; ++g) {
       settings::setEncipheredInt(&store, settings::keys::firstYindaoKey(g), 999);
     }
+    // Every tip page and the win panel's notices seen, so none holds the swipes.
+    for (int level = 1; level <= 141; level += 10) {
+      store.setBool(settings::keys::tipShownKey(level), true);
+    }
+    store.setBool(settings::keys::kIsFirst16Tip, true);
+    settings::setEncipheredInt(&store, settings::keys::kIsAddHintShowed, 1);
     runner.runWithScene(MainScene::createScene());
     scene = MainScene::getMain();
     runner.runFrames(1);

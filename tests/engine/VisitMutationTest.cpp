@@ -118,6 +118,90 @@ TEST(VisitMutation, AFrameDrawsTheChildrenThereWereAndTheNextTheNewTree) {
   }
 }
 
+// The walk stops reading a parent's children once it has called every shown one; it counts
+// them as they are shown, hidden, added and removed. Each step edits the tree left by the one
+// before, so a count gone stale on the way hides a child that should be drawn.
+TEST(VisitMutation, HiddenChildrenStayCountedThroughEveryEdit) {
+  Tree t;
+  Ptr<Hooked> e = t.make("e");
+  struct Step {
+    const char* what;
+    std::function<void()> edit;
+    const char* frame;
+  };
+  const Step steps[] = {
+      {"all shown", [] {}, "RPabcd"},
+      {"the last hidden", [&] { t.kid("d").setVisible(false); }, "RPabc"},
+      {"all but the last hidden", [&] {
+         t.kid("a").setVisible(false);
+         t.kid("b").setVisible(false);
+         t.kid("c").setVisible(false);
+         t.kid("d").setVisible(true);
+       }, "RPd"},
+      {"hidden twice, shown once", [&] {
+         t.kid("d").setVisible(false);
+         t.kid("d").setVisible(false);
+         t.kid("d").setVisible(true);
+       }, "RPd"},
+      {"a hidden child removed", [&] { t.kid("a").removeFromParent(); }, "RPd"},
+      {"a hidden child added, then shown", [&] {
+         e->setVisible(false);
+         t.parent->addChild(e);
+         t.kid("b").setVisible(true);
+       }, "RPbd"},
+      {"the hidden one shown where it stands", [&] { e->setVisible(true); }, "RPbde"},
+      {"a shown child moved to another parent", [&] {
+         e->removeFromParent();
+         t.root->addChild(e);
+       }, "RPbde"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.edit();
+    EXPECT_EQ(t.frame(), step.frame);
+  }
+  // Every child removed at once, then a hidden one and a shown one added.
+  t.parent->removeAllChildren();
+  Ptr<Hooked> c = t.make("c");
+  c->setVisible(false);
+  t.parent->addChild(c);
+  t.parent->addChild(t.make("x"));
+  EXPECT_EQ(t.frame(), "RPxe");
+  c->setVisible(true);
+  EXPECT_EQ(t.frame(), "RPcxe");
+}
+
+// What a draw hook shows or hides among the children the walk has yet to reach shows in the
+// same frame, even after the walk had called every child it counted.
+TEST(VisitMutation, ADrawHookShowingOrHidingAChildNotYetReachedCountsAtOnce) {
+  struct Case {
+    const char* what;
+    const char* editor;
+    const char* hidden;  // hidden before the frame
+    std::function<void(Tree&)> edit;
+    const char* thisFrame;
+  };
+  const Case cases[] = {
+      {"a child shows the last one", "c", "d", [](Tree& t) { t.kid("d").setVisible(true); },
+       "RPabcd"},
+      {"the parent shows a hidden child", "P", "ab",
+       [](Tree& t) { t.kid("b").setVisible(true); }, "RPbcd"},
+      {"a child hides one not yet drawn", "a", "",
+       [](Tree& t) { t.kid("c").setVisible(false); }, "RPabd"},
+      {"the last shown child shows one hidden after it", "b", "acd",
+       [](Tree& t) { t.kid("c").setVisible(true); }, "RPbc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t;
+    for (const char* h = c.hidden; *h; ++h) t.kid(std::string(1, *h).c_str()).setVisible(false);
+    t.runner.runFrames(1);
+    Hooked& editor = c.editor == std::string("P") ? *t.parent : t.kid(c.editor);
+    editor.hook = [&t, &c] { c.edit(t); };
+    EXPECT_EQ(t.frame(), c.thisFrame);
+  }
+}
+
 TEST(VisitMutation, ChildrenBehindTheParentAndNestedWalksSurviveEdits) {
   Tree t;
   // "z" draws behind the parent; while the parent's walk is on it, a grandchild of "z" edits
