@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/app/desktop/CommandFolder.h"
 
 namespace {
@@ -68,6 +70,40 @@ TEST_F(QarnelScript, PlaysALevelToItsWinAndShowsWhatWasSaved) {
   // The tool reads the same saved keys.
   ASSERT_EQ(run(QARNEL_TOOL_EXE, "settings '" + folder_.string() + "'"), 0) << err;
   EXPECT_EQ(out, won);
+}
+
+// A returning player's session from the title screen: the classic button, the first group,
+// level 1 from its button, won, the next level; what it saved read back by the tool.
+TEST_F(QarnelScript, ASessionFromTheTitleScreenThroughLevelSelectWinsAndGoesOn) {
+  // The tips, the notice on facts and the daily bonus are behind this player.
+  ASSERT_EQ(run(QARNEL_TOOL_EXE, "settings '" + folder_.string() +
+                                     "' --set CHEATER=2 --set ISFIRST1=true --set ISFIRST16TIP=true"),
+            0)
+      << err;
+  ASSERT_EQ(play("wait 1.5\n"
+                 "tap 540 1060\n"  // classic: the group menu
+                 "wait 1\n"
+                 "tap 540 1160\n"  // easy: levels 1 to 40, page 1
+                 "wait 1.5\n"
+                 "tap 240 1350\n"  // level 1's button
+                 "wait 3\n"
+                 "swipe up\n"      // its one move
+                 "wait 5\n"
+                 "tap 540 960\n"   // the win panel: on to level 2
+                 "wait 3\n"
+                 "settings\n",
+                 "--seed 2"),
+            0)
+      << err;
+  const nlohmann::json saved = nlohmann::json::parse(out);
+  EXPECT_EQ(saved["CLEARLEVEL"], 1);
+  EXPECT_EQ(saved["LEVELSTARS1"], 3);
+  EXPECT_EQ(saved["IQ"], 3);
+  EXPECT_EQ(saved["HINTSS"], 1);     // the three-star coins: one unit, shown as 10
+  EXPECT_EQ(saved["GAMEPLAY"], 2);   // level 1 started, level 2 continued to
+  EXPECT_EQ(saved["ISSTART"], true);  // level 2's board in play
+  ASSERT_EQ(run(QARNEL_TOOL_EXE, "settings '" + folder_.string() + "'"), 0) << err;
+  EXPECT_EQ(nlohmann::json::parse(out), saved);
 }
 
 TEST_F(QarnelScript, ReplaysTheSameScreensEveryTime) {
