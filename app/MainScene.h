@@ -300,8 +300,6 @@ class MainScene : public qe::Layer, public qe::ScrollViewDelegate {
   void raiseGroupLabel(int g);
   void lowerGroupLabel(int g);
 
-  // --- Not built yet: each is empty and only counted in `calls` ---
-
   // --- Host (shell/host/) ---
   // Registers getstatus as the host's call back, delivered once a frame on the game's thread.
   void listenToHost();

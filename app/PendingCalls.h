@@ -1,7 +1,7 @@
 #pragma once
-// How often each operation of a screen that is not built yet has been called. Those
-// operations are empty for now (a few built ones keep their count for the tests that read it); the count lets tests see that the board hands over at the
-// right moment without faking what the operation will do.
+// How often some of the scene's operations have been called (and with what): the hand-over
+// moments between screens, which tests check at their times. Every operation is built; the
+// counts only watch, they change nothing the player sees.
 
 #include <string>
 #include <vector>
