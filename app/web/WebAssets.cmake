@@ -2,12 +2,16 @@
 # than a phone's screen (the 2160 x 3840 backgrounds) halved, which takes half a megabyte off
 # the download and three quarters off their video memory. The game still sees them at their
 # full size: "image-sizes.txt" lists each halved picture's original size for the backend.
-# cmake -DIN=<asset folder> -DOUT=<web asset folder> -DCONVERT=<ImageMagick convert> -P WebAssets.cmake
+# Every picture copied is then recompressed losslessly with optipng (a third off the pictures'
+# download; their pixels and text chunks stay as they are).
+# cmake -DIN=<asset folder> -DOUT=<web asset folder> -DCONVERT=<ImageMagick convert>
+#       -DOPTIPNG=<optipng> -P WebAssets.cmake
 set(_max_w 1080)
 set(_max_h 1920)
 file(MAKE_DIRECTORY ${OUT})
 file(GLOB _files LIST_DIRECTORIES false RELATIVE ${IN} ${IN}/*)
 set(_sizes "")
+set(_made "")
 foreach(_f IN LISTS _files)
   set(_src ${IN}/${_f})
   set(_dst ${OUT}/${_f})
@@ -36,7 +40,16 @@ foreach(_f IN LISTS _files)
   else()
     file(COPY_FILE ${_src} ${_dst})
   endif()
+  if(_f MATCHES "\\.png$")
+    list(APPEND _made ${_dst})
+  endif()
 endforeach()
+if(OPTIPNG AND _made)
+  execute_process(COMMAND ${OPTIPNG} -quiet -o2 ${_made} RESULT_VARIABLE _rc)
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "optipng could not recompress the pictures")
+  endif()
+endif()
 file(WRITE ${OUT}/image-sizes.txt.new "${_sizes}")
 file(COPY_FILE ${OUT}/image-sizes.txt.new ${OUT}/image-sizes.txt ONLY_IF_DIFFERENT)
 file(REMOVE ${OUT}/image-sizes.txt.new)

@@ -94,6 +94,26 @@ export async function tapBox(page, box) {
   await cdp.detach();
 }
 
+// A fresh player meets level 1's tip page first: it is closed as a player closes it (tapped
+// again if it is still sliding in), and the first-time guide's frames then blink before the
+// swipe is let through. Throws when the page does not close or the guide never lets go.
+export async function passFirstTip(page) {
+  if (await until(() => probe(page, 'tipopen'), (v) => v === 1, 1500) === 1) {
+    for (let tries = 0; tries < 5 && await probe(page, 'tipopen') === 1; ++tries) {
+      await page.waitForTimeout(700);
+      const {tipclose} = await layout(page);
+      if (!tipclose) throw new Error('the open tip page has no close button');
+      await tapBox(page, tipclose);
+      await until(() => probe(page, 'tipopen'), (v) => v === 0, 1500);
+    }
+    if (await probe(page, 'tipopen') !== 0) throw new Error('the tip page did not close');
+  }
+  await page.waitForTimeout(500);
+  if (await until(() => probe(page, 'guideframes'), (v) => v === 0, 10000) !== 0) {
+    throw new Error('the first-time guide never let the swipe through');
+  }
+}
+
 // One finger stroke from the canvas's centre, `length` CSS pixels in direction `dir`, a touch
 // point per animation frame, as a finger moves.
 export async function swipe(page, dir, length = 120) {

@@ -2,7 +2,7 @@
 // touch, keeps the progress over a reload, plays offline and fits a phone's screen.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {PHONE, layout, probe, start, swipe, tapBox, until, waitForGame, watchErrors} from './browser.mjs';
+import {PHONE, layout, passFirstTip, probe, start, swipe, until, waitForGame, watchErrors} from './browser.mjs';
 
 let env;
 before(async () => {
@@ -20,27 +20,13 @@ async function openPhone(options = {}) {
   return {context, page, errors};
 }
 
-// The board takes swipes once its start-up animation is over. A fresh player meets level 1's
-// tip page first: it is closed as a player closes it, and the first-time guide's frames then
-// blink before the swipe is let through.
+// The board takes swipes once its start-up animation is over (browser.mjs: a fresh player's
+// tip page is closed and the first-time guide waited out first).
 async function waitForBoard(page, beforeFirstTouch = async () => {}) {
   const inPlay = await until(() => probe(page, 'bool:ISSTART'), (v) => v === 1);
   assert.equal(inPlay, 1, 'level 1 never became playable');
   await beforeFirstTouch();
-  if (await until(() => probe(page, 'tipopen'), (v) => v === 1, 1500) === 1) {
-    // The page slides in before its button takes taps: a player taps again if it stays.
-    for (let tries = 0; tries < 5 && await probe(page, 'tipopen') === 1; ++tries) {
-      await page.waitForTimeout(700);
-      const {tipclose} = await layout(page);
-      assert.ok(tipclose, 'the open tip page has no close button');
-      await tapBox(page, tipclose);
-      await until(() => probe(page, 'tipopen'), (v) => v === 0, 1500);
-    }
-    assert.equal(await probe(page, 'tipopen'), 0, 'the tip page did not close');
-  }
-  await page.waitForTimeout(500);
-  assert.equal(await until(() => probe(page, 'guideframes'), (v) => v === 0, 10000), 0,
-               'the first-time guide never let the swipe through');
+  await passFirstTip(page);
 }
 
 // What a win shows today: the board leaves play and the win panel is asked for. Once the

@@ -6,7 +6,7 @@
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {PHONE, probe, siteDir, start, swipe, until, waitForGame} from './browser.mjs';
+import {PHONE, passFirstTip, probe, siteDir, start, swipe, until, waitForGame} from './browser.mjs';
 
 function downloadFigures() {
   const rows = [];
@@ -62,11 +62,19 @@ try {
   await waitForGame(page);
   console.log(`first frame, from the service worker: ${(await firstFrameMs(page)).toFixed(0)} ms`);
 
-  await until(() => probe(page, 'bool:ISSTART'), (v) => v === 1);
+  // The title screen: its logo never rests.
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
   await page.waitForTimeout(1000);
-  show('at rest (1 s)', await window(page, cdp, 1000));
+  show('title screen, its logo moving (1 s)', await window(page, cdp, 1000));
+
+  // Level 1 as a fresh player meets it, then at rest and during its winning swipe.
+  await page.goto(env.url + '?level=1');
+  await waitForGame(page);
+  await until(() => probe(page, 'bool:ISSTART'), (v) => v === 1);
+  await passFirstTip(page);
+  await page.waitForTimeout(1000);
+  show('level at rest (1 s)', await window(page, cdp, 1000));
   const during = window(page, cdp, 2000);
   await swipe(page, 'up');
   show('swipe and win animation (2 s)', await during);
