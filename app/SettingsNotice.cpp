@@ -7,6 +7,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 
 namespace settingsnotice {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr int kAboveEverything = 100000;
 constexpr float kFontSize = 36;
 constexpr float kPadding = 24;
-const qe::Color4B kTextColor{62, 68, 84, 255};
+const qe::Color4B kTextColor = look::kText4;
 const qe::Color4B kPanelColor{255, 255, 255, 235};
 
 }  // namespace

@@ -13,12 +13,13 @@
 #include "engine/Label.h"
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
+#include "shell/Look.h"
 #include "shell/settings/OffsetCoding.h"
 #include "shell/settings/SavedKeys.h"
 
 namespace {
 
-constexpr qe::Color3B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB};
+constexpr qe::Color3B kTextColor = look::kText;
 
 int gridSideFromSettings() {
   qe::Director* director = qe::Director::getInstance();

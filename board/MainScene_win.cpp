@@ -7,7 +7,6 @@
 
 #include "app/MainScene.h"
 #include "app/Tags.h"
-#include "board/CardLook.h"
 #include "board/CardSprite.h"
 #include "board/rules/Board.h"
 #include "engine/AudioEngine.h"
@@ -15,13 +14,14 @@
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
 
 namespace {
 
-constexpr qe::Color3B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB};
+constexpr qe::Color3B kTextColor = look::kText;
 constexpr float kPulse = 0.15f;
 // The goal display is built at scale 1 (the level screen's nodes) and rests there: a win's
 // pulse swells it by a tenth and brings it back.

@@ -4,9 +4,9 @@
 
 #include "app/MainScene.h"
 #include "app/Tags.h"
-#include "board/CardLook.h"
 #include "engine/Label.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "timemode/clock/ClockRules.h"
 
@@ -45,7 +45,7 @@ qe::Label* clockLabel(const MainScene& scene) {
 
 qe::Ptr<qe::Label> timeLabel(const std::string& text) {
   qe::Ptr<qe::Label> label = qe::Label::createWithTTF(text, kTimeFont, kTimeFontSize);
-  label->setTextColor({cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255});
+  label->setTextColor(look::kText4);
   return label;
 }
 

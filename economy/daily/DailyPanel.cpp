@@ -10,14 +10,15 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/text/UiTexts.h"
 
 namespace {
 
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
+constexpr qe::Color4B kTextColor = look::kText4;
 constexpr qe::Color3B kWhite{255, 255, 255};
-constexpr qe::Color3B kGrey{150, 150, 150};
+constexpr qe::Color3B kGrey = look::kUnavailable;
 constexpr qe::Color3B kCollected{220, 220, 220};
 constexpr int kCheckZ = 20;
 constexpr float kTilePitch = 190;

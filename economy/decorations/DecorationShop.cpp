@@ -12,13 +12,14 @@
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "levels/select/NMenu.h"
+#include "shell/Look.h"
 #include "shell/text/UiTexts.h"
 
 namespace {
 
-constexpr qe::Color3B kText{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB};
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
-constexpr qe::Color3B kOtherTab{150, 150, 150};
+constexpr qe::Color3B kText = look::kText;
+constexpr qe::Color4B kTextColor = look::kText4;
+constexpr qe::Color3B kOtherTab = look::kUnavailable;
 constexpr qe::Color3B kRed{255, 0, 0};
 constexpr int kMarkTag = 1;
 constexpr int kPriceTag = 2;

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "board/CardLook.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 #include "shell/text/Language.h"
 #include "shell/text/UiTexts.h"
 
 namespace {
 
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
+constexpr qe::Color4B kTextColor = look::kText4;
 constexpr qe::Color3B kReady{255, 255, 255};
-constexpr qe::Color3B kUnavailable{150, 150, 150};
+constexpr qe::Color3B kUnavailable = look::kUnavailable;
 constexpr float kCoinLineSize = 60;
 
 qe::Ptr<qe::Action> slideBy(float dx) {

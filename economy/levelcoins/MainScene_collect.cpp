@@ -15,6 +15,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
 #include "levels/flow/FlowSupport.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/ads/AdKind.h"
 #include "shell/host/HostBridge.h"
@@ -30,9 +31,9 @@ constexpr int kRewardZ = 10;
 constexpr float kAway = 1240;
 constexpr float kSlideInAt = 2.8f;
 constexpr float kSkipAfter = 2.5f;
-constexpr qe::Color4B kTextColor{62, 68, 84, 255};
-constexpr qe::Color3B kTextTint{62, 68, 84};
-constexpr qe::Color3B kGrey{150, 150, 150};
+constexpr qe::Color4B kTextColor = look::kText4;
+constexpr qe::Color3B kTextTint = look::kText;
+constexpr qe::Color3B kGrey = look::kUnavailable;
 
 // The places of the panel, the question, the button and the skip text on the open offer.
 struct Places {

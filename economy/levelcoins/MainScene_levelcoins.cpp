@@ -16,6 +16,7 @@
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "levels/flow/FlowSupport.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/ads/AdKind.h"
 #include "shell/host/HostBridge.h"
@@ -34,8 +35,8 @@ constexpr int kMilestoneUsed = 99;  // "FIRST<level>COINGET"
 constexpr float kRouletteStart = 0.5f;
 constexpr float kRouletteEnd = 1.8f;
 constexpr qe::Color3B kReady{255, 255, 255};
-constexpr qe::Color3B kUnavailable{150, 150, 150};
-constexpr qe::Color4B kTextColor{62, 68, 84, 255};
+constexpr qe::Color3B kUnavailable = look::kUnavailable;
+constexpr qe::Color4B kTextColor = look::kText4;
 
 std::string offerText(int n) { return "+ 20 \u00d7 " + std::to_string(n); }
 

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "levels/flow/FlowSupport.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/ads/AdKind.h"
 #include "shell/host/HostBridge.h"
@@ -27,9 +28,9 @@ constexpr int kOverlayZ = 8;       // the white sheet's own place
 constexpr float kSlide = 1240;
 constexpr float kSlideTime = 0.65f;
 constexpr float kVideoWake = 2;
-constexpr qe::Color4B kTextColor{62, 68, 84, 255};
+constexpr qe::Color4B kTextColor = look::kText4;
 constexpr qe::Color3B kReady{255, 255, 255};
-constexpr qe::Color3B kUnavailable{150, 150, 150};
+constexpr qe::Color3B kUnavailable = look::kUnavailable;
 
 // The parts slide as one with the panel: its children are the coin icon, counter and menu.
 void slideTo(qe::Sprite& panel, qe::Vec2 place, std::function<void()> done = {}) {

@@ -16,6 +16,7 @@
 #include "levels/flow/FlowSupport.h"
 #include "levels/guides/GuideSupport.h"
 #include "levels/table/LevelTable.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
@@ -31,7 +32,7 @@ constexpr float kBoardReveal = 1.7f;     // shownum -> showarr
 constexpr float kPlateX = 150;  // the level plate's place; the IQ plate's mirrors it
 constexpr float kBarLine = 123;
 constexpr int kFlyingButtonZ = 16;
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
+constexpr qe::Color4B kTextColor = look::kText4;
 
 }  // namespace
 

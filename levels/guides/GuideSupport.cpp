@@ -7,6 +7,7 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "levels/guides/TipsBook.h"
+#include "shell/Look.h"
 #include "shell/text/Language.h"
 
 namespace guides {
@@ -15,7 +16,7 @@ namespace {
 constexpr int kTipsZ = 18;      // above the board's layers and the win's star burst
 constexpr float kTextAbove = 635;  // the page text's centre above the layout margin
 
-constexpr qe::Color4B kTextColor{62, 68, 84, 255};
+constexpr qe::Color4B kTextColor = look::kText4;
 
 // The cover's language button and credits, which the language switch changes in place.
 void addLanguageCorner(MainScene& scene, qe::Node& cover, qe::Vec2 centre) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/Tags.h"
-#include "board/CardLook.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -12,12 +11,13 @@
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 #include "shell/text/LongTexts.h"
 #include "shell/text/TipLabel.h"
 
 namespace {
 
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
+constexpr qe::Color4B kTextColor = look::kText4;
 constexpr qe::Size kTextArea{800, 400};
 constexpr float kNudge = 30;
 constexpr float kNudgeTime = 0.15f;

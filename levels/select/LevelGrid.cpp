@@ -12,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "levels/select/MenuSprite.h"
 #include "levels/select/StrokeMenu.h"
+#include "shell/Look.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ constexpr float kArrowInset = 130;
 constexpr float kLayoutWidth = 1080;
 constexpr float kCounterY = 1580;
 constexpr float kStarIconScale = 0.7f;
-constexpr qe::Color4B kTextColor{62, 68, 84, 255};
-constexpr qe::Color3B kDisabledTint{150, 150, 150};
+constexpr qe::Color4B kTextColor = look::kText4;
+constexpr qe::Color3B kDisabledTint = look::kUnavailable;
 constexpr char kArrowHold[] = "levelgrid.arrows";
 
 // Where a place of page 1 of a group sits once the group is open (before any page shift).

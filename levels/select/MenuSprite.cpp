@@ -5,12 +5,13 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/store/SettingsStore.h"
+#include "shell/Look.h"
 #include "shell/settings/SavedKeys.h"
 
 namespace {
 
-constexpr qe::Color4B kOpenColor{62, 68, 84, 255};
-constexpr qe::Color4B kLockedColor{150, 150, 150, 255};
+constexpr qe::Color4B kOpenColor = look::kText4;
+constexpr qe::Color4B kLockedColor = look::kUnavailable4;
 constexpr char kFont[] = "Nanami-Thin.otf";
 constexpr float kFontSize = 80;
 constexpr float kLabelHeight = 3.1f / 7;  // of the picture's height

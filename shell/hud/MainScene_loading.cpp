@@ -17,6 +17,7 @@
 #include "engine/TextureCache.h"
 #include "engine/store/SettingsStore.h"
 #include "levels/table/LevelTable.h"
+#include "shell/Look.h"
 #include "shell/settings/SavedKeys.h"
 #include "shell/settings/StartupSettings.h"
 
@@ -32,8 +33,8 @@ constexpr int kWinStarZ = 10;
 constexpr int kHintPanelZ = 14;
 constexpr float kWinPanelY = 910;
 constexpr float kTitleMusicVolume = 0.65f;
-constexpr qe::Color3B kUnavailableTint{150, 150, 150};  // a disabled button
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
+constexpr qe::Color3B kUnavailableTint = look::kUnavailable;  // a disabled button
+constexpr qe::Color4B kTextColor = look::kText4;
 
 // Every effect the game plays; "popout2.mp3" (a refusal) loads when first played.
 constexpr const char* kEffects[] = {

@@ -11,6 +11,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
 #include "levels/table/LevelTable.h"
+#include "shell/Look.h"
 #include "shell/host/HostBridge.h"
 #include "shell/SoundGate.h"
 #include "shell/settings/SavedKeys.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr qe::Color4B kTextColor{62, 68, 84, 255};
+constexpr qe::Color4B kTextColor = look::kText4;
 constexpr int kFactZOrder = 11;
 constexpr float kLanguageButtonLock = 0.3f;
 constexpr float kLogoRebuildDelay = 0.05f;

@@ -9,11 +9,12 @@
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "levels/ScreenValue.h"
+#include "shell/Look.h"
 #include "shell/text/Language.h"
 
 namespace {
 
-constexpr qe::Color3B kBaseColor{62, 68, 84};  // the colour of the game's texts
+constexpr qe::Color3B kBaseColor = look::kText;  // the colour of the game's texts
 constexpr int kLogoZ = 3;
 constexpr float kLogoTop = 200;  // below the top of the screen, plus the layout margin
 constexpr float kAppearDelay = 0.7f;

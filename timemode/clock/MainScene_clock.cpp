@@ -7,13 +7,13 @@
 
 #include "app/MainScene.h"
 #include "app/Tags.h"
-#include "board/CardLook.h"
 #include "board/CardSprite.h"
 #include "board/rules/History.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/ads/AdKind.h"
 #include "shell/host/HostBridge.h"
@@ -206,7 +206,7 @@ void MainScene::leaveTimeMode() {
   t.resultPending = false;
   // The goal's number is grey only in a time game.
   if (screens.goalLabel) {
-    screens.goalLabel->setTextColor({cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255});
+    screens.goalLabel->setTextColor(look::kText4);
   }
   if (wasOn && t.bestPlate) {
     t.bestPlate->runAction(qe::MoveTo::create(

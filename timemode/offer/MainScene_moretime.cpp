@@ -3,13 +3,13 @@
 #include <string>
 
 #include "app/MainScene.h"
-#include "board/CardLook.h"
 #include "economy/RewardKind.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/ads/AdKind.h"
 #include "shell/text/UiTexts.h"
@@ -27,8 +27,8 @@ constexpr char kVideoText[] = "timemenu3";
 constexpr char kMenu[] = "timemenu";
 constexpr int kVideoButton = 1;
 constexpr int kSkipButton = 2;
-constexpr qe::Color3B kGrey{150, 150, 150};
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
+constexpr qe::Color3B kGrey = look::kUnavailable;
+constexpr qe::Color4B kTextColor = look::kText4;
 constexpr float kSkipAfter = 1;      // skipped: the interstitial and the results follow
 constexpr float kPlayableAfter = 3.6f;  // granted: the puzzle takes swipes again
 constexpr float kGrantDelay = 0.1f;

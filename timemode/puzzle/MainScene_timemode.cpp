@@ -20,6 +20,7 @@
 #include "engine/actions/Actions.h"
 #include "levels/ScreenValue.h"
 #include "levels/flow/FlowSupport.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/settings/SavedKeys.h"
 #include "timemode/GameRandom.h"
@@ -42,8 +43,8 @@ constexpr int kGoalCopyZ = 14;
 constexpr int kPlateZ = 7;
 constexpr float kButtonsWake = 3.2f;
 constexpr float kBoardShown = 1.7f;
-constexpr qe::Color4B kGreyNumber{150, 150, 150, 255};
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
+constexpr qe::Color4B kGreyNumber = look::kUnavailable4;
+constexpr qe::Color4B kTextColor = look::kText4;
 constexpr rules::Cell kCentre{1, 1};
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }

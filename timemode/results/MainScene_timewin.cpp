@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/MainScene.h"
-#include "board/CardLook.h"
 #include "board/CardSprite.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
+#include "shell/Look.h"
 #include "shell/SoundGate.h"
 #include "shell/settings/SavedKeys.h"
 #include "shell/text/UiTexts.h"
@@ -26,7 +26,7 @@ constexpr int kPanelZ = 30;
 constexpr int kLabelZ = 40;
 constexpr float kSlide = 1240;
 constexpr char kJapaneseFont[] = "jp.ttf";
-constexpr qe::Color4B kTextColor{cardlook::kTextR, cardlook::kTextG, cardlook::kTextB, 255};
+constexpr qe::Color4B kTextColor = look::kText4;
 constexpr qe::Color4B kRed{255, 0, 0, 255};
 constexpr std::array<const char*, 9> kResultNodes{
     "timesprite1", "timesprite2", "timelabel1", "timelabel2", "timelabel3",
