@@ -8,13 +8,13 @@
 
 #include <vector>
 
-#include "engine/Backend.h"
+#include "engine/ForwardingBackend.h"
 
 namespace qe {
 
-class DrawList final : public Backend {
+class DrawList final : public ForwardingBackend {
  public:
-  explicit DrawList(Backend& real) : real_(real) {}
+  explicit DrawList(Backend& real) : ForwardingBackend(real) {}
 
   // Starts recording a frame with the policy's mapping.
   void begin(float scaleX, float scaleY, Vec2 offset);
@@ -31,31 +31,6 @@ class DrawList final : public Backend {
   void pushClip(const Rect& designRect) override;
   void popClip() override;
   void endFrame() override {}
-
-  // --- Forwarded ---
-  Size frameSize() const override { return real_.frameSize(); }
-  double now() const override { return real_.now(); }
-  void waitForNextFrame(double interval) override { real_.waitForNextFrame(interval); }
-  InputBatch pollInput() override { return real_.pollInput(); }
-  float windowPixelsPerFramePixel() const override { return real_.windowPixelsPerFramePixel(); }
-  bool mayKeepLastFrame() const override { return real_.mayKeepLastFrame(); }
-  TextureInfo loadTexture(const std::string& fullPath) override { return real_.loadTexture(fullPath); }
-  void releaseTexture(TextureId id) override { real_.releaseTexture(id); }
-  TextImage renderText(std::string_view utf8, const TextStyle& style) override {
-    return real_.renderText(utf8, style);
-  }
-  CaptureResult capture(const std::filesystem::path& png) override { return real_.capture(png); }
-  void preloadMusic(const std::string& file) override { real_.preloadMusic(file); }
-  void playMusic(const std::string& file, bool loop) override { real_.playMusic(file, loop); }
-  void stopMusic() override { real_.stopMusic(); }
-  void setMusicVolume(float volume) override { real_.setMusicVolume(volume); }
-  void preloadEffect(const std::string& file) override { real_.preloadEffect(file); }
-  void playEffect(const std::string& file) override { real_.playEffect(file); }
-  void setEffectsVolume(float volume) override { real_.setEffectsVolume(volume); }
-  std::vector<std::filesystem::path> resourceFolders() const override {
-    return real_.resourceFolders();
-  }
-  std::filesystem::path writableFolder() const override { return real_.writableFolder(); }
 
  private:
   enum class Kind { Quad, PushClip, PopClip };
@@ -74,7 +49,6 @@ class DrawList final : public Backend {
     bool operator==(const Frame& other) const = default;
   };
 
-  Backend& real_;
   Frame recording_;
   Frame kept_;
   bool keptValid_ = false;

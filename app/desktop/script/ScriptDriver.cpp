@@ -39,7 +39,7 @@ const char* hostActionName(HostAction a) {
 }  // namespace
 
 ScriptDriver::ScriptDriver(qe::Backend& real, std::vector<Command> commands, ScriptHooks hooks)
-    : real_(real), commands_(std::move(commands)), hooks_(std::move(hooks)) {}
+    : ForwardingBackend(real), commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
 void ScriptDriver::waitForNextFrame(double interval) {
   interval_ = interval;

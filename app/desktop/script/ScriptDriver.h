@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/desktop/script/Script.h"
-#include "engine/Backend.h"
+#include "engine/ForwardingBackend.h"
 #include "engine/sdl/KeySwipes.h"
 
 namespace qarnel::script {
@@ -22,46 +22,23 @@ struct ScriptHooks {
   std::function<void()> printSettings;
 };
 
-class ScriptDriver final : public qe::Backend {
+class ScriptDriver final : public qe::ForwardingBackend {
  public:
   ScriptDriver(qe::Backend& real, std::vector<Command> commands, ScriptHooks hooks);
 
   // Empty while the script runs or after it ran to its end; otherwise "line N: what failed".
   const std::string& failure() const { return failure_; }
 
-  qe::Size frameSize() const override { return real_.frameSize(); }
-  double now() const override { return real_.now(); }
   void waitForNextFrame(double interval) override;
   qe::InputBatch pollInput() override;
 
   void beginFrame(float scaleX, float scaleY, qe::Vec2 offset) override;
-  qe::TextureInfo loadTexture(const std::string& fullPath) override {
-    return real_.loadTexture(fullPath);
-  }
-  void releaseTexture(qe::TextureId id) override { real_.releaseTexture(id); }
-  qe::TextImage renderText(std::string_view utf8, const qe::TextStyle& style) override {
-    return real_.renderText(utf8, style);
-  }
   void drawQuad(qe::TextureId texture, const qe::Quad& quad, qe::Color4B tint) override;
   void pushClip(const qe::Rect& designRect) override;
   void popClip() override;
   void endFrame() override;
-  qe::CaptureResult capture(const std::filesystem::path& png) override {
-    return real_.capture(png);
-  }
-
-  void preloadMusic(const std::string& file) override { real_.preloadMusic(file); }
-  void playMusic(const std::string& file, bool loop) override { real_.playMusic(file, loop); }
-  void stopMusic() override { real_.stopMusic(); }
-  void setMusicVolume(float volume) override { real_.setMusicVolume(volume); }
-  void preloadEffect(const std::string& file) override { real_.preloadEffect(file); }
-  void playEffect(const std::string& file) override { real_.playEffect(file); }
-  void setEffectsVolume(float volume) override { real_.setEffectsVolume(volume); }
-
-  std::vector<std::filesystem::path> resourceFolders() const override {
-    return real_.resourceFolders();
-  }
-  std::filesystem::path writableFolder() const override { return real_.writableFolder(); }
+  // It decides itself which frames reach the window, so it sees every one.
+  bool mayKeepLastFrame() const override { return false; }
 
  private:
   // A finger on its way: where it is at each moment until it lifts.
@@ -80,7 +57,6 @@ class ScriptDriver final : public qe::Backend {
   bool shotIsNext() const;
   void fail(const Command& command, const std::string& what);
 
-  qe::Backend& real_;
   std::vector<Command> commands_;
   ScriptHooks hooks_;
   std::size_t next_ = 0;
