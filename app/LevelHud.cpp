@@ -12,7 +12,7 @@ namespace levelhud {
 
 void show(MainScene& scene, int goal) {
   scene.titleLeaves();  // no title screen under a level opened at once
-  const float barLine = 123 + static_cast<float>(scene.layout.margin);
+  const float barLine = kBarLine + static_cast<float>(scene.layout.margin);
   if (scene.screens.goalDisplay) scene.screens.goalDisplay->setOpacity(255);
   if (scene.screens.goalLabel) scene.screens.goalLabel->setString(std::to_string(goal));
   if (scene.screens.stepLabel) scene.screens.stepLabel->setVisible(true);

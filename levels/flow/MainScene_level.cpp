@@ -30,7 +30,6 @@ constexpr int kGuideDone = 999;
 constexpr float kButtonsAsleep = 2;      // the in-level buttons wait this long after a start
 constexpr float kBoardReveal = 1.7f;     // shownum -> showarr
 constexpr float kPlateX = 150;  // the level plate's place; the IQ plate's mirrors it
-constexpr float kBarLine = 123;
 constexpr int kFlyingButtonZ = 16;
 constexpr qe::Color4B kTextColor = look::kText4;
 

@@ -26,7 +26,6 @@ namespace {
 constexpr int kBackgroundZ = 3;
 constexpr int kHudZ = 7;
 constexpr float kBelowScreen = -127;  // HUD buttons wait here until a level starts
-constexpr float kBarLine = 123;
 constexpr int kOverlayZ = 8;      // the white sheet; a panel lifts it to 13 while open
 constexpr int kWinPanelZ = 9;
 constexpr int kWinStarZ = 10;

@@ -16,6 +16,10 @@ class Sprite;
 }  // namespace qe
 class LevelGrid;
 
+// The height of the bar the in-level buttons (and the menu bar) stand on, above the layout
+// margin: one place for every screen that lines up with it.
+inline constexpr float kBarLine = 123;
+
 struct ScreenNodes {
   qe::Ptr<qe::Sprite> background;   // "backc.png", scaled to the design area
   // The backgrounds bought as decorations, transparent and hidden until a level shows the one

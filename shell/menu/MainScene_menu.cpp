@@ -28,7 +28,7 @@ qe::AudioEngine& audio() { return qe::Director::getInstance()->getAudioEngine();
 
 void MainScene::buildMenuBar() {
   const float cx = layout.visibleOrigin.x + layout.visibleSize.width / 2;
-  const float barLine = layout.visibleOrigin.y + 123 + static_cast<float>(layout.margin);
+  const float barLine = layout.visibleOrigin.y + kBarLine + static_cast<float>(layout.margin);
 
   MenuBar::Handlers bar;
   bar.menu = [this] { callmenu(); };

@@ -35,7 +35,6 @@ namespace times = timegen::puzzletimes;
 
 constexpr float kPlateSlide = 300;
 constexpr float kPlateDrop = 200;  // the plates stand this far below the top
-constexpr float kBarLine = 123;
 constexpr float kHomeTravel = 380;  // the Home button comes in from the bar's centre
 constexpr int kCardSide = 173;
 constexpr int kBackgroundZ = 14;
