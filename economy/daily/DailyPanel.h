@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/Node.h"
+#include "shell/Look.h"
 
 namespace qe {
 class Label;
@@ -26,7 +27,7 @@ class DailyPanel : public qe::Node {
   };
   static qe::Ptr<DailyPanel> create(qe::Vec2 centre, Handlers handlers);
 
-  static constexpr float kSlide = 1240;
+  static constexpr float kSlide = look::kPanelSlide;
   static constexpr float kSlideTime = 0.65f;
 
   // Slides in showing `coins`, with days 1..collected tinted and checked; both buttons off.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "shell/Look.h"
 
 namespace qe {
 class Label;
@@ -35,7 +36,7 @@ class DecorationShop : public qe::Node {
   static qe::Ptr<DecorationShop> create(qe::Vec2 centre, const Prices& prices,
                                         qe::ScrollViewDelegate* delegate, Handlers handlers);
 
-  static constexpr float kSlide = 1240;
+  static constexpr float kSlide = look::kPanelSlide;
   static constexpr float kInTime = 0.65f;
   static constexpr float kOutTime = 0.5f;
 

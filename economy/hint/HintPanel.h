@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/Node.h"
+#include "shell/Look.h"
 
 namespace qe {
 class Label;
@@ -25,7 +26,7 @@ class HintPanel : public qe::Node {
   // `centre` is the visible area's centre.
   static qe::Ptr<HintPanel> create(qe::Vec2 centre, Handlers handlers);
 
-  static constexpr float kSlide = 1240;
+  static constexpr float kSlide = look::kPanelSlide;
   static constexpr float kSlideTime = 0.65f;
   static constexpr std::array<int, 3> kPrices{5, 10, 15};
 

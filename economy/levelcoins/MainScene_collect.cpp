@@ -28,7 +28,7 @@ using flowsupport::after;
 
 constexpr int kCollectZ = 12;  // over the win panel and the level-coin offer, under a tip
 constexpr int kRewardZ = 10;
-constexpr float kAway = 1240;
+constexpr float kAway = look::kPanelSlide;
 constexpr float kSlideInAt = 2.8f;
 constexpr float kSkipAfter = 2.5f;
 constexpr qe::Color4B kTextColor = look::kText4;

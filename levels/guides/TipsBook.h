@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/Node.h"
+#include "shell/Look.h"
 
 namespace qe {
 class EventListenerTouchOneByOne;
@@ -28,7 +29,7 @@ class TipsBook : public qe::Node {
   static qe::Ptr<TipsBook> create(qe::Vec2 centre, float textY, Handlers handlers);
 
   static constexpr int kPages = 17;
-  static constexpr float kSlide = 1240;
+  static constexpr float kSlide = look::kPanelSlide;
   static constexpr float kSlideTime = 0.65f;
 
   // Opens at `page` (0 the cover) in language `lang`: the background fades in over 0.5 s and

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/Node.h"
+#include "shell/Look.h"
 
 namespace qe {
 class Menu;
@@ -27,7 +28,7 @@ class TitleButtons : public qe::Node {
  public:
   // Top to bottom within each set; the group set first (its index is the group - 1).
   enum Button { kEasy, kNormal, kHard, kUltra, kClassic, kTime, kCount };
-  static constexpr float kSlide = 1240;  // the 1080-wide layout's slide
+  static constexpr float kSlide = look::kPanelSlide;  // the 1080-wide layout's slide
   // The slide on this screen: 1240, or on a screen so wide that 1240 left of the centre is
   // still in sight, far enough that a parked button (600 wide) is out of it.
   float slideDistance() const { return slide_; }

@@ -20,7 +20,7 @@ namespace {
 
 using Phase = TimeModeState::Phase;
 
-constexpr float kParked = 1240;  // the panel's parts wait this far left of their places
+constexpr float kParked = look::kPanelSlide;  // the panel's parts wait this far left of their places
 constexpr char kPanel[] = "timemenu1";
 constexpr char kTitle[] = "timemenu2";
 constexpr char kVideoText[] = "timemenu3";

@@ -24,7 +24,7 @@ using Phase = TimeModeState::Phase;
 
 constexpr int kPanelZ = 30;
 constexpr int kLabelZ = 40;
-constexpr float kSlide = 1240;
+constexpr float kSlide = look::kPanelSlide;
 constexpr char kJapaneseFont[] = "jp.ttf";
 constexpr qe::Color4B kTextColor = look::kText4;
 constexpr qe::Color4B kRed{255, 0, 0, 255};
