@@ -36,6 +36,7 @@ qe::SdlBackendOptions backendOptions(const DesktopOptions& o, std::ostream& err)
   b.resourceFolders = o.assetDir.empty() ? defaultAssetFolders()
                                          : std::vector<std::filesystem::path>{o.assetDir};
   b.writableFolder = o.dataDir;
+  b.earlyImages = earlyImages(o);
   // Reports name files from the command line (--assets, --screenshot): printed escaped.
   b.log = [&err](const std::string& message) {
     err << "qarnel: " << host::printableText(message) << std::endl;

@@ -6,6 +6,9 @@
 #include "app/MainScene.h"
 #include "app/SampleBoard.h"
 #include "engine/store/DefaultSettingsPath.h"
+#include "host/DesktopHostFlags.h"
+#include "host/LocaleLanguage.h"
+#include "shell/hud/StartImages.h"
 
 namespace qarnel::desktop {
 namespace {
@@ -125,6 +128,15 @@ std::filesystem::path settingsFile(const DesktopOptions& options) {
   if (demoRequested()) return {};
   return options.dataDir.empty() ? qe::defaultSettingsPath()
                                  : options.dataDir / qe::kSettingsFileName;
+}
+
+std::vector<std::string> earlyImages(const DesktopOptions& options) {
+  if (demoRequested()) return {};
+  // A language chosen in the game is saved and wins over this guess; a wrong guess only
+  // decodes another logo for nothing.
+  const int answer = options.language ? host::languageAnswer(*options.language)
+                                      : host::languageFromLocale(host::messagesLocale());
+  return startimages::firstStartImages(answer - 1);
 }
 
 std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) {

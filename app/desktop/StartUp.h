@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/desktop/CommandLine.h"
@@ -20,6 +21,11 @@ std::vector<ExtraOption> startUpOptions();
 // The settings file the started application uses: in --data-dir when given, else the
 // default place; empty for the demo, which keeps nothing.
 std::filesystem::path settingsFile(const DesktopOptions& options);
+
+// The pictures the started application loads first, for the backend to decode while its
+// window is made: the loading step's, its logo in the language the player will see (the
+// one asked for, else the locale's); none for the demo.
+std::vector<std::string> earlyImages(const DesktopOptions& options);
 
 // The application the director runs: the game on a level, the sample board or the demo.
 std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options);

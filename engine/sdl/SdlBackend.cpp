@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/headless/ImageSize.h"
+#include "engine/FileLocator.h"
 #include "engine/sdl/FrameMapping.h"
+#include "engine/sdl/ImageDecoder.h"
 #include "engine/sdl/PngWrite.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
@@ -70,16 +71,11 @@ Owned<SDL_Surface> placeholderSurface() {
   return s;
 }
 
-// The whole file, or nothing when it cannot be read (or is over 64 MiB: no picture of ours is).
-std::vector<unsigned char> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  const std::streamoff size = in.tellg();
-  if (size <= 0 || size > (std::streamoff{64} << 20)) return {};
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-  return bytes;
+// Workers for the early pictures: the main thread is busy making the renderer meanwhile, and
+// llvmpipe wants the other cores once drawing starts.
+unsigned earlyImageWorkers() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
 }
 
 KeyCode keyCode(SDL_Keycode key) {
@@ -121,6 +117,7 @@ struct SdlBackend::Impl {
   SdlBackendOptions options;
   sdl::Reporter reporter;
   SdlSession session;  // before every SDL object, so it shuts SDL down last
+  sdl::ImageDecoder early;  // the early pictures, decoded while the renderer is made
   Owned<SDL_Window> window;
   Owned<SDL_Renderer> renderer;
   Owned<SDL_Texture> frameTarget;  // each frame is drawn here, then shown: capture reads it
@@ -303,6 +300,14 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options) {
     m.reporter.say("cannot start SDL: " + m.session.error);
     return nullptr;
   }
+  if (!m.options.earlyImages.empty()) {
+    const FileLocator locator(m.options.resourceFolders);
+    std::vector<std::string> paths;
+    for (const std::string& name : m.options.earlyImages) {
+      if (auto path = locator.locate(name)) paths.push_back(std::move(*path));
+    }
+    m.early.start(paths, earlyImageWorkers());
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
@@ -378,6 +383,9 @@ void SdlBackend::waitForNextFrame(double interval) {
 InputBatch SdlBackend::pollInput() {
   Impl& m = *impl_;
   InputBatch batch;
+  // The loading step is over once the game asks for input: early pictures it did not take
+  // are not coming.
+  m.early.discardUntaken();
   SDL_Event e;
   while (SDL_PollEvent(&e)) m.handle(e, batch);
   if (m.quitRequested) batch.appEvents.push_back(AppEvent::Quit);
@@ -439,27 +447,19 @@ void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
 
 TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
   Impl& m = *impl_;
-  // The file is read once: its header says the size it is laid out at (a background is
-  // shipped with the pixels it is drawn with, fewer than its layout size), then it is decoded.
-  std::vector<unsigned char> bytes = readWholeFile(fullPath);
-  if (bytes.empty()) SDL_SetError("the file cannot be read");
-  Owned<SDL_Surface> surface(
-      bytes.empty() ? nullptr
-                    : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  std::optional<sdl::DecodedImage> early = m.early.take(fullPath);
+  const sdl::DecodedImage image = early ? std::move(*early) : sdl::decodeImage(fullPath);
   Owned<SDL_Texture> texture(
-      surface ? SDL_CreateTextureFromSurface(m.renderer.get(), surface.get()) : nullptr);
+      image.surface ? SDL_CreateTextureFromSurface(m.renderer.get(), image.surface.get())
+                    : nullptr);
   if (!texture) {
     m.reporter.once("image:" + fullPath,
-                    "cannot load image \"" + fullPath + "\" (" + IMG_GetError() +
+                    "cannot load image \"" + fullPath + "\" (" +
+                        (image.surface ? std::string(SDL_GetError()) : image.error) +
                         "): showing a placeholder");
     return m.placeholderTexture();
   }
-  int w = surface->w, h = surface->h;
-  if (const auto layout = headless::pngLayoutSize(bytes.data(), bytes.size())) {
-    w = layout->width;
-    h = layout->height;
-  }
-  return {m.store(std::move(texture)), w, h, false};
+  return {m.store(std::move(texture)), image.layoutWidth, image.layoutHeight, false};
 }
 
 void SdlBackend::releaseTexture(TextureId id) {

@@ -27,6 +27,11 @@ struct SdlBackendOptions {
   bool virtualClock = false;
   std::vector<std::filesystem::path> resourceFolders;
   std::filesystem::path writableFolder;  // empty: defaultWritableFolder()
+  // Pictures (bare names, found as the texture cache finds them) the game is about to load,
+  // most urgent first: they are decoded on worker threads while the window and its renderer
+  // are made, and loadTexture then only uploads them. A name the game never loads costs a
+  // worker's time, nothing else.
+  std::vector<std::string> earlyImages;
   // Where problems are reported (a missing file, no sound device); empty: standard error.
   std::function<void(const std::string&)> log;
   // When set, the first frame finished at or after `at` seconds is saved to `file`, then the
