@@ -223,7 +223,8 @@ void Director::mainLoop(float dt) {
     m.scheduler.update(dt);
     m.actionManager.update(dt * m.scheduler.getTimeScale());
   }
-  m.drawScene(false);
+  // A frame after the quit would be drawn for nobody.
+  if (!m.ending) m.drawScene(false);
   ++m.frames;
   m.totalTime += static_cast<double>(dt);
   m.runCaptures();
