@@ -93,7 +93,8 @@ script::ScriptHooks scriptHooks(host::DesktopHost& desktopHost, std::ostream& ou
 
 }  // namespace
 
-int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+              Teardown teardown) {
   host::DesktopHostOptions hostOptions;
   std::vector<ExtraOption> extras = startUpOptions();
   for (ExtraOption& flag : hostFlagOptions(hostOptions)) extras.push_back(std::move(flag));
@@ -188,6 +189,9 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
       code = 1;
     }
   }
+  // Destroying the GL context and shutting SDL down (llvmpipe's threads, the libraries it
+  // loaded) takes tens of milliseconds the process's exit does anyway.
+  if (teardown == Teardown::Leave) static_cast<void>(backend.release());
   return code;
 }
 
