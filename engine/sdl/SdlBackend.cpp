@@ -122,6 +122,9 @@ struct SdlBackend::Impl {
   Owned<SDL_Renderer> renderer;
   Owned<SDL_Texture> frameTarget;  // each frame is drawn here, then shown: capture reads it
   std::unordered_map<TextureId, Owned<SDL_Texture>> textures;
+  // Pictures decoded but not uploaded yet: a picture's texture is made when it is first
+  // drawn, so the loading step's pictures for screens not shown yet cost no upload at start.
+  std::unordered_map<TextureId, Owned<SDL_Surface>> notUploaded;
   TextureId nextTexture = 1;
   TextureId placeholder = kNoTexture;
   std::optional<sdl::TextRenderer> text;
@@ -185,6 +188,35 @@ struct SdlBackend::Impl {
     const TextureId id = nextTexture++;
     textures.emplace(id, std::move(texture));
     return id;
+  }
+
+  // The texture to draw for `id`, made from its picture the first time; null for an unknown id.
+  SDL_Texture* texture(TextureId id) {
+    if (const auto it = textures.find(id); it != textures.end()) return it->second.get();
+    const auto waiting = notUploaded.find(id);
+    if (waiting == notUploaded.end()) return nullptr;
+    const Owned<SDL_Surface> surface = std::move(waiting->second);
+    notUploaded.erase(waiting);
+    Owned<SDL_Texture> made(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
+    if (!made) {
+      // The picture was read; the renderer would not take it (out of memory, say).
+      reporter.once("upload:" + std::to_string(id),
+                    std::string("cannot make a texture (") + SDL_GetError() +
+                        "): showing a placeholder");
+      const Owned<SDL_Surface> checker = placeholderSurface();
+      made.reset(checker ? SDL_CreateTextureFromSurface(renderer.get(), checker.get()) : nullptr);
+      if (!made) return nullptr;
+    }
+    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+    return textures.emplace(id, std::move(made)).first->second.get();
+  }
+
+  // Whether the renderer can hold a w x h texture at all.
+  bool fitsRenderer(int w, int h) const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer.get(), &info) != 0) return true;
+    return (info.max_texture_width <= 0 || w <= info.max_texture_width) &&
+           (info.max_texture_height <= 0 || h <= info.max_texture_height);
   }
 
   TextureInfo placeholderTexture() {
@@ -448,23 +480,26 @@ void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
 TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
   Impl& m = *impl_;
   std::optional<sdl::DecodedImage> early = m.early.take(fullPath);
-  const sdl::DecodedImage image = early ? std::move(*early) : sdl::decodeImage(fullPath);
-  Owned<SDL_Texture> texture(
-      image.surface ? SDL_CreateTextureFromSurface(m.renderer.get(), image.surface.get())
-                    : nullptr);
-  if (!texture) {
-    m.reporter.once("image:" + fullPath,
-                    "cannot load image \"" + fullPath + "\" (" +
-                        (image.surface ? std::string(SDL_GetError()) : image.error) +
-                        "): showing a placeholder");
+  sdl::DecodedImage image = early ? std::move(*early) : sdl::decodeImage(fullPath);
+  if (image.surface && !m.fitsRenderer(image.surface->w, image.surface->h)) {
+    image.error = "larger than the renderer's textures";
+    image.surface.reset();
+  }
+  if (!image.surface) {
+    m.reporter.once("image:" + fullPath, "cannot load image \"" + fullPath + "\" (" +
+                                             image.error + "): showing a placeholder");
     return m.placeholderTexture();
   }
-  return {m.store(std::move(texture)), image.layoutWidth, image.layoutHeight, false};
+  // The texture is made when the picture is first drawn (Impl::texture).
+  const TextureId id = m.nextTexture++;
+  m.notUploaded.emplace(id, std::move(image.surface));
+  return {id, image.layoutWidth, image.layoutHeight, false};
 }
 
 void SdlBackend::releaseTexture(TextureId id) {
   if (id == impl_->placeholder) return;  // shared by every missing image
   impl_->textures.erase(id);
+  impl_->notUploaded.erase(id);
 }
 
 TextImage SdlBackend::renderText(std::string_view utf8, const TextStyle& style) {
@@ -482,9 +517,8 @@ void SdlBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
   if (!m.drawing || m.clipEmpty || tint.a == 0) return;
   SDL_Texture* tex = nullptr;
   if (texture != kNoTexture) {
-    auto it = m.textures.find(texture);
-    if (it == m.textures.end()) return;
-    tex = it->second.get();
+    tex = m.texture(texture);
+    if (!tex) return;
   }
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {

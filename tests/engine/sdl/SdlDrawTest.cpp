@@ -296,6 +296,25 @@ TEST_F(SdlText, AMissingFontIsReportedOnceAndGivesAnEmptyImage) {
 
 // A picture shipped with fewer pixels than it is laid out with (the backgrounds) reports its
 // layout size, so a sprite of it keeps its size and scale; it draws over that whole size.
+// A picture's texture is made when it is first drawn: one released before that draws nothing,
+// and the others still draw their own pixels.
+TEST_F(SdlDraw, APictureReleasedBeforeItWasEverDrawnDrawsNothing) {
+  const auto redPng = scratch_ / "red.png";
+  sdltest::writeSolidPng(redPng, 4, 4, {255, 0, 0, 255});
+  const TextureInfo white = backend_->loadTexture(whitePng_.string());
+  const TextureInfo red = backend_->loadTexture(redPng.string());
+  ASSERT_FALSE(white.placeholder);
+  ASSERT_FALSE(red.placeholder);
+  EXPECT_NE(white.id, red.id);
+  backend_->releaseTexture(white.id);
+  begin(1.0f);
+  backend_->drawQuad(white.id, rectQuad(0, 0, 50, 50), {255, 255, 255, 255});
+  backend_->drawQuad(red.id, rectQuad(50, 0, 50, 50), {255, 255, 255, 255});
+  auto pic = finish();
+  EXPECT_EQ(pic->litPixels(0, 142, 50, 192), 0);
+  EXPECT_EQ(pic->at(75, 170), (Rgba{255, 0, 0, 255}));
+}
+
 TEST_F(SdlDraw, APictureShippedSmallerKeepsItsLayoutSize) {
   std::vector<unsigned char> bytes;
   {
