@@ -1,7 +1,8 @@
 #pragma once
 // Saves 8-bit RGBA pixels as a PNG quickly: a screenshot is written while the player waits
 // (and the first start's screenshot is part of its start-up time), so the rows are filtered
-// against the row above and deflated with run-length matching, which suits flat game screens.
+// against the row above and deflated with run-length matching, which suits flat game screens,
+// in bands of rows on up to four threads.
 
 #include <cstddef>
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/PngWrite.h"
@@ -14,18 +15,21 @@
 namespace qe {
 namespace {
 
-TEST(PngWrite, RowsReadBackExactlyWithTheirAlpha) {
+// A few rows are packed in one piece, a full frame in bands on several threads.
+class PngRoundTrip : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PngRoundTrip, RowsReadBackExactlyWithTheirAlpha) {
   sdltest::ScratchFolder scratch("png-write");
-  const int w = 3, h = 4;
-  const std::size_t pitch = 16;  // wider than the row: padding must not leak into the file
-  std::vector<std::uint8_t> rgba(pitch * h, 0xEE);
+  const auto [w, h] = GetParam();
+  const std::size_t pitch = static_cast<std::size_t>(w) * 4 + 4;  // padding must not leak in
+  std::vector<std::uint8_t> rgba(pitch * static_cast<std::size_t>(h), 0xEE);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       std::uint8_t* p = &rgba[pitch * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * 4];
       p[0] = static_cast<std::uint8_t>(x * 100);  // values going down and up between rows
       p[1] = static_cast<std::uint8_t>(255 - y * 60);
       p[2] = static_cast<std::uint8_t>((x + y) * 37);
-      p[3] = static_cast<std::uint8_t>(y * 80);
+      p[3] = static_cast<std::uint8_t>(y * 80 + (y / 7) * (x % 3));
     }
   }
   const auto file = scratch.path() / "shot.png";
@@ -38,15 +42,22 @@ TEST(PngWrite, RowsReadBackExactlyWithTheirAlpha) {
   ASSERT_NE(read, nullptr);
   ASSERT_EQ(read->w, w);
   ASSERT_EQ(read->h, h);
+  int wrong = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const auto* got = static_cast<const std::uint8_t*>(read->pixels) + read->pitch * y + x * 4;
       const std::uint8_t* want = &rgba[pitch * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * 4];
-      for (int c = 0; c < 4; ++c) EXPECT_EQ(got[c], want[c]) << x << "," << y << " channel " << c;
+      for (int c = 0; c < 4; ++c) {
+        if (got[c] != want[c] && ++wrong <= 5) ADD_FAILURE() << x << "," << y << " channel " << c;
+      }
     }
   }
+  EXPECT_EQ(wrong, 0);
   SDL_FreeSurface(read);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip,
+                         ::testing::Values(std::pair{3, 4}, std::pair{1, 1}, std::pair{33, 1283}));
 
 TEST(PngWrite, AFolderThatDoesNotExistFailsAndLeavesNothing) {
   sdltest::ScratchFolder scratch("png-write");
