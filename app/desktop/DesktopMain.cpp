@@ -173,6 +173,7 @@ int runQarnel(std::span<const std::string> args, std::ostream& out, std::ostream
   app.reset();
   hostbridge::setHost(nullptr);
 
+  if (backend->rendererFailed()) code = 1;
   if (driver && !driver->failure().empty()) {
     err << "qarnel: " << host::printableText(*options.script) << ": "
         << host::printableText(driver->failure()) << "\n";

@@ -1,7 +1,7 @@
 #pragma once
 // Decodes pictures on worker threads ahead of the game asking for them: the pictures a start
-// loads are decoded while SDL makes the window and its renderer, and the texture upload, which
-// needs the renderer, takes each one from here instead of reading and decoding it then.
+// loads are decoded while SDL starts and the game builds its scene, and loadTexture takes
+// each one from here instead of reading and decoding it then.
 //
 // Only decoding runs on the workers (reading the file, inflating the PNG): nothing that touches
 // the renderer. A picture asked for before its worker is done is waited for; one never

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
@@ -46,6 +47,26 @@ struct SdlSession {
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 };
+
+// The GL driver loaded ahead of the renderer (SDL counts its loads): the renderer's own load
+// then finds it in memory. Loading it (Mesa, llvmpipe, LLVM) is most of a GL renderer's
+// creation, and needs neither the window nor the game.
+struct GlLibrary {
+  std::atomic<bool> loaded = false;
+  void load() { loaded = SDL_GL_LoadLibrary(nullptr) == 0; }
+  ~GlLibrary() {
+    if (loaded) SDL_GL_UnloadLibrary();
+  }
+};
+
+// Whether the renderer to come is likely a GL one: not asked for another, and a video driver
+// that has GL.
+bool glRendererLikely() {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && *asked && SDL_strncasecmp(asked, "opengl", 6) != 0) return false;
+  const char* video = SDL_GetCurrentVideoDriver();
+  return video && SDL_strcmp(video, "dummy") != 0;
+}
 
 // Window pixels per frame pixel that make the window about 90% of the usable screen height.
 float fitToScreen(Size frame) {
@@ -118,8 +139,10 @@ struct SdlBackend::Impl {
   sdl::Reporter reporter;
   SdlSession session;  // before every SDL object, so it shuts SDL down last
   sdl::ImageDecoder early;  // the early pictures, decoded while the renderer is made
+  GlLibrary glLibrary;      // outlives the window and the renderer that use it
   Owned<SDL_Window> window;
-  Owned<SDL_Renderer> renderer;
+  Owned<SDL_Renderer> renderer;  // made when first needed (makeRenderer)
+  bool rendererTried = false;
   Owned<SDL_Texture> frameTarget;  // each frame is drawn here, then shown: capture reads it
   std::unordered_map<TextureId, Owned<SDL_Texture>> textures;
   // Pictures decoded but not uploaded yet: a picture's texture is made when it is first
@@ -155,11 +178,40 @@ struct SdlBackend::Impl {
   // frame: only a hide after the first frame is the player leaving.
   bool firstFrameShown = false;
   bool quitRequested = false;
+  // Loads the GL driver while the game loads; joined before the renderer is made (and at
+  // destruction, before anything it loaded for is torn down).
+  std::jthread glLoader;
 
   explicit Impl(SdlBackendOptions opts)
       : options(std::move(opts)), reporter(options.log) {}
 
+  // The renderer, made the first time something needs it: after the loading step, which only
+  // decodes pictures and lays out text, so the GL driver loads meanwhile. False when none can
+  // be made: nothing is drawn and the backend asks to quit.
+  bool makeRenderer() {
+    if (renderer) return true;
+    if (rendererTried) return false;
+    rendererTried = true;
+    if (glLoader.joinable()) glLoader.join();
+    // The GL renderer when there is one (SDL_RENDER_DRIVER picks another), else software.
+    renderer.reset(SDL_CreateRenderer(window.get(), -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) {
+      renderer.reset(SDL_CreateRenderer(window.get(), -1,
+                                        SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!renderer) {
+      reporter.say(std::string("cannot create a renderer: ") + SDL_GetError());
+      quitRequested = true;
+      return false;
+    }
+    readOutputSize();
+    pixelScale = static_cast<float>(outputW) / frame.width;
+    return true;
+  }
+
   void readOutputSize() {
+    if (!renderer) return;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer.get(), &w, &h);
     if (w <= 0 || h <= 0 || (w == outputW && h == outputH)) return;
@@ -183,13 +235,6 @@ struct SdlBackend::Impl {
     return mapping.windowToFrame({static_cast<float>(x) * px, static_cast<float>(y) * py});
   }
 
-  TextureId store(Owned<SDL_Texture> texture) {
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    const TextureId id = nextTexture++;
-    textures.emplace(id, std::move(texture));
-    return id;
-  }
-
   // The texture to draw for `id`, made from its picture the first time; null for an unknown id.
   SDL_Texture* texture(TextureId id) {
     if (const auto it = textures.find(id); it != textures.end()) return it->second.get();
@@ -211,20 +256,12 @@ struct SdlBackend::Impl {
     return textures.emplace(id, std::move(made)).first->second.get();
   }
 
-  // Whether the renderer can hold a w x h texture at all.
-  bool fitsRenderer(int w, int h) const {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer.get(), &info) != 0) return true;
-    return (info.max_texture_width <= 0 || w <= info.max_texture_width) &&
-           (info.max_texture_height <= 0 || h <= info.max_texture_height);
-  }
-
   TextureInfo placeholderTexture() {
     if (placeholder == kNoTexture) {
       Owned<SDL_Surface> s = placeholderSurface();
-      Owned<SDL_Texture> t(s ? SDL_CreateTextureFromSurface(renderer.get(), s.get()) : nullptr);
-      if (!t) return {kNoTexture, 64, 64, true};
-      placeholder = store(std::move(t));
+      if (!s) return {kNoTexture, 64, 64, true};
+      placeholder = nextTexture++;
+      notUploaded.emplace(placeholder, std::move(s));
     }
     return {placeholder, 64, 64, true};
   }
@@ -359,19 +396,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(SdlBackendOptions options) {
     m.reporter.say(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
   }
-  // The GL renderer when there is one (SDL_RENDER_DRIVER picks another), else software.
-  m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-  if (!m.renderer) {
-    m.renderer.reset(SDL_CreateRenderer(m.window.get(), -1,
-                                        SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-  }
-  if (!m.renderer) {
-    m.reporter.say(std::string("cannot create a renderer: ") + SDL_GetError());
-    return nullptr;
-  }
-  m.readOutputSize();
-  m.pixelScale = static_cast<float>(m.outputW) / m.frame.width;
+  // The renderer comes when first needed (Impl::makeRenderer); its GL driver loads now.
+  if (glRendererLikely()) m.glLoader = std::jthread([&m] { m.glLibrary.load(); });
 
   std::error_code ec;
   std::filesystem::create_directories(impl->options.writableFolder.empty()
@@ -418,6 +444,7 @@ InputBatch SdlBackend::pollInput() {
   // The loading step is over once the game asks for input: early pictures it did not take
   // are not coming.
   m.early.discardUntaken();
+  m.makeRenderer();  // the loading step is over: window events now need the output size
   SDL_Event e;
   while (SDL_PollEvent(&e)) m.handle(e, batch);
   if (m.quitRequested) batch.appEvents.push_back(AppEvent::Quit);
@@ -433,6 +460,7 @@ void SdlBackend::toggleFullScreen() {
 }
 
 float SdlBackend::windowPixelsPerFramePixel() const {
+  impl_->makeRenderer();
   const Impl& m = *impl_;
   // The mouse moves in window coordinates, which a high-density screen packs with several
   // output pixels each.
@@ -454,13 +482,14 @@ bool SdlBackend::mayKeepLastFrame() const {
 
 void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
   Impl& m = *impl_;
+  const bool canDraw = m.makeRenderer();
   m.readOutputSize();
   m.mapping.designScaleX = scaleX;
   m.mapping.designScaleY = scaleY;
   m.mapping.designOffset = offset;
   // Nobody sees the frames before an automatic capture: only the logic runs for them.
   const auto& autoCapture = m.options.autoCapture;
-  m.drawing = !(autoCapture && !m.autoCaptureResult && now() + 1e-9 < autoCapture->at);
+  m.drawing = canDraw && !(autoCapture && !m.autoCaptureResult && now() + 1e-9 < autoCapture->at);
   if (!m.drawing) return;
   int tw = 0, th = 0;
   if (m.frameTarget) SDL_QueryTexture(m.frameTarget.get(), nullptr, nullptr, &tw, &th);
@@ -481,10 +510,6 @@ TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
   Impl& m = *impl_;
   std::optional<sdl::DecodedImage> early = m.early.take(fullPath);
   sdl::DecodedImage image = early ? std::move(*early) : sdl::decodeImage(fullPath);
-  if (image.surface && !m.fitsRenderer(image.surface->w, image.surface->h)) {
-    image.error = "larger than the renderer's textures";
-    image.surface.reset();
-  }
   if (!image.surface) {
     m.reporter.once("image:" + fullPath, "cannot load image \"" + fullPath + "\" (" +
                                              image.error + "): showing a placeholder");
@@ -506,10 +531,11 @@ TextImage SdlBackend::renderText(std::string_view utf8, const TextStyle& style) 
   Impl& m = *impl_;
   Owned<SDL_Surface> surface = m.text->render(utf8, style);
   if (!surface) return {};
-  Owned<SDL_Texture> texture(SDL_CreateTextureFromSurface(m.renderer.get(), surface.get()));
-  if (!texture) return {};
   const Size size(static_cast<float>(surface->w), static_cast<float>(surface->h));
-  return {m.store(std::move(texture)), size};
+  // Like a picture's, the text's texture is made when it is first drawn.
+  const TextureId id = m.nextTexture++;
+  m.notUploaded.emplace(id, std::move(surface));
+  return {id, size};
 }
 
 void SdlBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
@@ -622,6 +648,7 @@ std::filesystem::path SdlBackend::writableFolder() const {
 }
 
 const char* SdlBackend::rendererName() const {
+  impl_->makeRenderer();
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(impl_->renderer.get(), &info) == 0 ? info.name : "unknown";
 }
@@ -629,10 +656,13 @@ const char* SdlBackend::rendererName() const {
 bool SdlBackend::audioAvailable() const { return impl_->audio->available(); }
 
 Size SdlBackend::windowPixelSize() const {
+  impl_->makeRenderer();
   return {static_cast<float>(impl_->outputW), static_cast<float>(impl_->outputH)};
 }
 
 std::uint32_t SdlBackend::windowId() const { return SDL_GetWindowID(impl_->window.get()); }
+
+bool SdlBackend::rendererFailed() const { return impl_->rendererTried && !impl_->renderer; }
 
 std::optional<CaptureResult> SdlBackend::autoCaptureResult() const {
   return impl_->autoCaptureResult;

@@ -28,8 +28,8 @@ struct SdlBackendOptions {
   std::vector<std::filesystem::path> resourceFolders;
   std::filesystem::path writableFolder;  // empty: defaultWritableFolder()
   // Pictures (bare names, found as the texture cache finds them) the game is about to load,
-  // most urgent first: they are decoded on worker threads while the window and its renderer
-  // are made, and loadTexture then only uploads them. A name the game never loads costs a
+  // most urgent first: they are decoded on worker threads from the start (while the GL driver
+  // loads and the game builds its scene), and loadTexture then only takes them. A name the game never loads costs a
   // worker's time, nothing else.
   std::vector<std::string> earlyImages;
   // Where problems are reported (a missing file, no sound device); empty: standard error.
@@ -48,8 +48,9 @@ std::filesystem::path defaultWritableFolder();
 
 class SdlBackend final : public Backend {
  public:
-  // Null (the reason reported through options.log) when SDL, the window or the renderer
-  // cannot be set up.
+  // Null (the reason reported through options.log) when SDL or the window cannot be set up.
+  // The renderer is made when first needed (the first frame, say): the game's loading step
+  // runs meanwhile, while the GL driver loads on a thread of its own.
   static std::unique_ptr<SdlBackend> create(SdlBackendOptions options);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
@@ -91,6 +92,8 @@ class SdlBackend final : public Backend {
   bool audioAvailable() const;
   Size windowPixelSize() const;
   std::uint32_t windowId() const;  // the SDL window's id, for events aimed at it
+  // No renderer could be made (the reason was reported): nothing was drawn.
+  bool rendererFailed() const;
   // The result of the automatic capture, once it has run.
   std::optional<CaptureResult> autoCaptureResult() const;
 
