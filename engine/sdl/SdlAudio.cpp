@@ -61,11 +61,16 @@ Audio::Audio(Reporter& reporter, bool enabled) : reporter_(reporter) {
       failure = SDL_GetError();
     } else {
       subsystem_ = true;
-      Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        failure = Mix_GetError();
+      mix_ = mixerLibrary();
+      if (mix_ == nullptr) {
+        failure = SDL_GetError();
       } else {
-        open_ = true;
+        mix_->Init(MIX_INIT_OGG | MIX_INIT_MP3);
+        if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+          failure = Mix_GetError();
+        } else {
+          open_ = true;
+        }
       }
     }
   }
@@ -73,19 +78,19 @@ Audio::Audio(Reporter& reporter, bool enabled) : reporter_(reporter) {
     reporter_.say("no sound device, running silent: " + failure);  // SDL's log speaks again
     return;
   }
-  Mix_AllocateChannels(16);
+  mix_->AllocateChannels(16);
 }
 
 Audio::~Audio() {
   if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
   }
   effects_.clear();
   music_.clear();
-  if (open_) Mix_CloseAudio();
+  if (open_) mix_->CloseAudio();
   if (subsystem_) {
-    Mix_Quit();
+    if (mix_) mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
@@ -108,39 +113,39 @@ T* Audio::cached(std::map<std::string, Owned<T>>& cache, const std::string& file
 }
 
 Mix_Music* Audio::music(const std::string& file) {
-  return cached(music_, file, [](const char* f) { return Mix_LoadMUS(f); }, "music");
+  return cached(music_, file, [this](const char* f) { return mix_->LoadMUS(f); }, "music");
 }
 
 Mix_Chunk* Audio::effect(const std::string& file) {
-  return cached(effects_, file, [](const char* f) { return Mix_LoadWAV(f); }, "sound");
+  return cached(effects_, file, [this](const char* f) { return mix_->LoadWAV(f); }, "sound");
 }
 
 void Audio::preloadMusic(const std::string& file) { music(file); }
 
 void Audio::playMusic(const std::string& file, bool loop) {
   if (Mix_Music* m = music(file)) {
-    Mix_VolumeMusic(musicVolume_);
-    Mix_PlayMusic(m, loop ? -1 : 0);  // 0: play once
+    mix_->VolumeMusic(musicVolume_);
+    mix_->PlayMusic(m, loop ? -1 : 0);  // 0: play once
   }
 }
 
 void Audio::stopMusic() {
-  if (open_) Mix_HaltMusic();
+  if (open_) mix_->HaltMusic();
 }
 
 void Audio::setMusicVolume(float volume) {
   musicVolume_ = mixerVolume(volume);
-  if (open_) Mix_VolumeMusic(musicVolume_);
+  if (open_) mix_->VolumeMusic(musicVolume_);
 }
 
 void Audio::preloadEffect(const std::string& file) { effect(file); }
 
 void Audio::playEffect(const std::string& file) {
-  if (Mix_Chunk* c = effect(file)) Mix_PlayChannel(-1, c, 0);
+  if (Mix_Chunk* c = effect(file)) mix_->PlayChannel(-1, c, 0);
 }
 
 void Audio::setEffectsVolume(float volume) {
-  if (open_) Mix_Volume(-1, mixerVolume(volume));
+  if (open_) mix_->Volume(-1, mixerVolume(volume));
 }
 
 }  // namespace qe::sdl

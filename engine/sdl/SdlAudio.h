@@ -36,6 +36,7 @@ class Audio {
   bool subsystem_ = false;
   bool open_ = false;
   int musicVolume_ = MIX_MAX_VOLUME;
+  const MixerLibrary* mix_ = nullptr;  // set while the sound subsystem is up
   std::map<std::string, Owned<Mix_Music>> music_;
   std::map<std::string, Owned<Mix_Chunk>> effects_;
 };

@@ -3,13 +3,14 @@
 // once instead of every frame.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
+
+#include "engine/sdl/MixerLibrary.h"
 
 namespace qe::sdl {
 
@@ -19,8 +20,9 @@ struct SdlDeleter {
   void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
   void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
   void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
-  void operator()(Mix_Music* p) const { Mix_FreeMusic(p); }
-  void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
+  // Sounds exist only once SDL_mixer is loaded.
+  void operator()(Mix_Music* p) const { mixerLibrary()->FreeMusic(p); }
+  void operator()(Mix_Chunk* p) const { mixerLibrary()->FreeChunk(p); }
 };
 
 template <class T>
