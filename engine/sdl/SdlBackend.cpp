@@ -92,8 +92,8 @@ Owned<SDL_Surface> placeholderSurface() {
   return s;
 }
 
-// Workers for the early pictures: the main thread is busy making the renderer meanwhile, and
-// llvmpipe wants the other cores once drawing starts.
+// Workers for the early pictures: the main thread builds the scene and a thread loads the GL
+// driver meanwhile, and llvmpipe wants the other cores once drawing starts.
 unsigned earlyImageWorkers() {
   const unsigned cores = std::thread::hardware_concurrency();
   return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
@@ -138,7 +138,7 @@ struct SdlBackend::Impl {
   SdlBackendOptions options;
   sdl::Reporter reporter;
   SdlSession session;  // before every SDL object, so it shuts SDL down last
-  sdl::ImageDecoder early;  // the early pictures, decoded while the renderer is made
+  sdl::ImageDecoder early;  // the early pictures, decoded while the game builds its scene
   GlLibrary glLibrary;      // outlives the window and the renderer that use it
   Owned<SDL_Window> window;
   Owned<SDL_Renderer> renderer;  // made when first needed (makeRenderer)
@@ -442,9 +442,9 @@ InputBatch SdlBackend::pollInput() {
   Impl& m = *impl_;
   InputBatch batch;
   // The loading step is over once the game asks for input: early pictures it did not take
-  // are not coming.
+  // are not coming, and window events need the renderer's output size.
   m.early.discardUntaken();
-  m.makeRenderer();  // the loading step is over: window events now need the output size
+  m.makeRenderer();
   SDL_Event e;
   while (SDL_PollEvent(&e)) m.handle(e, batch);
   if (m.quitRequested) batch.appEvents.push_back(AppEvent::Quit);
