@@ -16,7 +16,7 @@ std::string resolveFont(const std::string& name) {
   Director* director = Director::getInstance();
   if (!director || name.empty()) return name;
   const FileLocator& locator = director->getFileLocator();
-  if (auto path = locator.locate(name)) return *path;
+  if (const auto& path = locator.locate(name)) return *path;
   static std::set<std::string> reported;
   if (reported.insert(name).second) {
     std::fprintf(stderr, "qarnel: font \"%s\" was not found\n", name.c_str());

@@ -12,8 +12,10 @@ namespace qe {
 
 namespace {
 
+// The file name of a path (what fs::path::filename gives, without taking the path apart).
 std::string bareName(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // A text laid out in a style, as renderText records it. Every label of a scene is laid out
