@@ -36,7 +36,7 @@ Label::~Label() {
 Ptr<Label> Label::createWithTTF(std::string_view text, std::string_view fontFile, float fontSize,
                                 Size dimensions, HAlign hAlign, VAlign vAlign) {
   if (!Director::getInstance()) return nullptr;
-  Ptr<Label> label(new Label());
+  Ptr<Label> label = allocateNode<Label>();
   if (!label->init()) return nullptr;
   label->text_ = std::string(text);
   label->fontName_ = std::string(fontFile);
