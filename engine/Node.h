@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/NodeMemory.h"
 #include "engine/Types.h"
 
 namespace qe {
@@ -188,15 +189,16 @@ class Node : public std::enable_shared_from_this<Node> {
   void setVisitedWhenHidden(bool visited) { setWalkFlags(visible_, visited); }
 
  private:
-  // The standard allocator, constructing and destroying nodes from inside Node.
+  // Node memory (engine/NodeMemory.h), constructing and destroying nodes from inside Node.
   template <class T>
   struct NodeAllocator {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
     using value_type = T;
     NodeAllocator() = default;
     template <class U>
     NodeAllocator(const NodeAllocator<U>&) {}  // NOLINT: rebinding converts implicitly
-    T* allocate(std::size_t n) { return std::allocator<T>().allocate(n); }
-    void deallocate(T* p, std::size_t n) { std::allocator<T>().deallocate(p, n); }
+    T* allocate(std::size_t n) { return static_cast<T*>(nodememory::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { nodememory::release(p, n * sizeof(T)); }
     template <class U, class... Args>
     void construct(U* p, Args&&... args) {
       ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
