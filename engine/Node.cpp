@@ -92,6 +92,8 @@ void Node::addChild(const Ptr<Node>& child) { addChild(child, child ? child->zOr
 void Node::addChild(const Ptr<Node>& child, int zOrder) {
   if (!child || child.get() == this || child->parent_ != nullptr) return;
   childrenWillChange();
+  // Most parents hold a few children: room for four at once spares two regrowths.
+  if (children_.capacity() == 0) children_.reserve(4);
   children_.push_back(child);
   childrenDirty_ = true;
   if (child->skippedByWalk()) ++skippedChildren_;
