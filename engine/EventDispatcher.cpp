@@ -56,10 +56,15 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 template <class F>
 void EventDispatcher::forEachListenerOf(Node* node, bool recursive, F&& f) {
   if (!node) return;
+  const auto isOf = [node, recursive](const Ptr<EventListener>& l) {
+    return l->registered_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)));
+  };
+  // Most nodes (every one a scene tears down or cleans up) have no listener: the list is looked
+  // through before it is copied for the call-backs.
+  if (std::none_of(listeners_.begin(), listeners_.end(), isOf)) return;
   const auto snapshot = listeners_;
   for (const auto& l : snapshot) {
-    if (!l->registered_) continue;
-    if (l->node_ == node || (recursive && isInSubtree(l->node_, node))) f(*l);
+    if (isOf(l)) f(*l);
   }
 }
 
