@@ -1,6 +1,8 @@
 #include "engine/headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -51,13 +53,16 @@ class TextRecords {
     using is_transparent = void;
     template <class T>
     std::size_t operator()(const T& t) const {
+      // The text and the size tell records apart; a scene uses a font or two, so a font's
+      // path is left to the comparison.
       const Probe p = probeOf(t);
       std::size_t h = std::hash<std::string_view>{}(p.text);
       const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
-      mix(std::hash<std::string_view>{}(p.style.fontFile));
-      mix(std::hash<float>{}(p.style.fontSize));
-      mix(std::hash<float>{}(p.style.area.width));
-      mix(std::hash<float>{}(p.style.area.height));
+      // (0 and -0 compare equal, so they hash alike.)
+      const auto bits = [](float f) { return f == 0 ? 0u : std::bit_cast<std::uint32_t>(f); };
+      mix(bits(p.style.fontSize));
+      mix(bits(p.style.area.width));
+      mix(p.style.fontFile.size());
       return h;
     }
   };
