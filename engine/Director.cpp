@@ -52,6 +52,7 @@ struct Director::Impl {
   bool displayStats = false;
   bool ending = false;
   bool drawing = false;
+  bool tearingDown = false;
   unsigned long long frames = 0;
   double totalTime = 0;
 
@@ -110,6 +111,7 @@ void Director::destroy() {
   // released during the teardown no longer reach it. Fingers still down are dropped without
   // call-backs: the game is going away, not being told about a cancelled touch.
   d->impl_->dispatcher.removeAllEventListeners();
+  d->impl_->tearingDown = true;
   if (d->impl_->scene) {
     Ptr<Scene> scene = std::move(d->impl_->scene);
     if (scene->isRunning()) scene->onExit();
@@ -129,6 +131,8 @@ Director::Director(Backend& backend) : impl_(std::make_unique<Impl>(backend)) {
 Director::~Director() = default;
 
 Backend& Director::backend() const { return impl_->backend; }
+
+bool Director::isTearingDown() const { return impl_->tearingDown; }
 
 // --- Frame and design resolution ---
 

@@ -76,8 +76,9 @@ Node::~Node() {
   for (auto& child : children_) {
     if (child->parent_ == this) child->parent_ = nullptr;
   }
-  // A node dropped without cleanup must not leave call-backs or listeners pointing at it.
-  if (Director* director = Director::getInstance()) {
+  // A node dropped without cleanup must not leave call-backs or listeners pointing at it
+  // (while the director tears the scene down, they all go with it).
+  if (Director* director = Director::getInstance(); director && !director->isTearingDown()) {
     director->getScheduler().unscheduleAllForTarget(this);
     director->getEventDispatcher().removeEventListenersForTarget(this, false);
   }
@@ -333,7 +334,7 @@ namespace {
 enum class Listeners { Keep, Too };
 
 void pauseServices(Node* node, Listeners listeners) {
-  if (Director* d = Director::getInstance()) {
+  if (Director* d = Director::getInstance(); d && !d->isTearingDown()) {
     d->getScheduler().pauseTarget(node);
     d->getActionManager().pauseTarget(node);
     if (listeners == Listeners::Too) d->getEventDispatcher().pauseEventListenersForTarget(node, false);
