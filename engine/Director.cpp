@@ -108,7 +108,9 @@ void Director::destroy() {
   Director* d = g_director;
   if (!d) return;
   // Take the scene down while every service still works, then forget the director so nodes
-  // released during the teardown no longer reach it. Fingers still down are dropped without
+  // released during the teardown no longer reach it. The nodes leave without pausing or
+  // stopping their actions, schedules and listeners one by one (isTearingDown): no frame runs
+  // again, and they are all dropped here. Fingers still down are dropped without
   // call-backs: the game is going away, not being told about a cancelled touch.
   d->impl_->dispatcher.removeAllEventListeners();
   d->impl_->tearingDown = true;
@@ -118,6 +120,7 @@ void Director::destroy() {
     scene->cleanup();
   }
   d->impl_->actionManager.removeAllActions();
+  d->impl_->scheduler.unscheduleAll();
   d->impl_->dispatcher.removeAllEventListeners();
   g_director = nullptr;
   delete d;

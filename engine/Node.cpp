@@ -366,9 +366,12 @@ void Node::resume() {
 }
 
 void Node::cleanup() {
-  stopAllActions();
-  unscheduleAllCallbacks();
-  if (Director* d = Director::getInstance()) {
+  // While the director takes the scene down for good, it drops every action, schedule and
+  // listener itself once the walk is over (Director::destroy).
+  Director* d = Director::getInstance();
+  if (d && !d->isTearingDown()) {
+    stopAllActions();
+    unscheduleAllCallbacks();
     d->getEventDispatcher().removeEventListenersForTarget(this, false);
   }
   // A child's cleanup may remove its siblings: the walk goes over the children there were.

@@ -239,6 +239,18 @@ void Scheduler::unscheduleAllForTarget(void* target) {
   m.collect();
 }
 
+void Scheduler::unscheduleAll() {
+  Impl& m = *impl_;
+  for (const auto& t : m.timers) m.removeTimer(*t);
+  for (auto* list : {&m.updates, &m.pendingUpdates}) {
+    for (UpdateEntry& e : *list) e.removed = true;
+  }
+  m.garbage = true;
+  m.paused = {};
+  m.holders = {};
+  m.collect();
+}
+
 void Scheduler::pauseTarget(void* target) { impl_->paused.insert(target); }
 
 void Scheduler::resumeTarget(void* target) { impl_->paused.erase(target); }
