@@ -1,6 +1,5 @@
 #include "board/CardSprite.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,13 +57,11 @@ float CardSprite::backgroundSize(int xy) {
 float CardSprite::fontSize(int xy) { return 80.0f * 5.0f / static_cast<float>((xy < 1 ? 3 : xy) + 2); }
 
 std::string CardSprite::decorationImage(int item) {
-  char name[32];
-  if (item == 0) {
-    std::snprintf(name, sizeof name, "zscard%02d.png", 0);
-  } else {
-    std::snprintf(name, sizeof name, "02%02d.png", item);
-  }
-  return name;
+  if (item == 0) return "zscard00.png";
+  // "02" and the item in at least two digits ("0207.png"); every card of every board asks.
+  std::string number = std::to_string(item);
+  if (number.size() < 2) number.insert(0, 1, '0');
+  return "02" + number + ".png";
 }
 
 void CardSprite::enemyInit(int number, bool fenshu, int fenmu, int fenzi, bool block, bool lock,

@@ -52,6 +52,7 @@ struct Director::Impl {
   bool displayStats = false;
   bool ending = false;
   bool drawing = false;
+  bool tearingDown = false;
   unsigned long long frames = 0;
   double totalTime = 0;
 
@@ -107,15 +108,19 @@ void Director::destroy() {
   Director* d = g_director;
   if (!d) return;
   // Take the scene down while every service still works, then forget the director so nodes
-  // released during the teardown no longer reach it. Fingers still down are dropped without
+  // released during the teardown no longer reach it. The nodes leave without pausing or
+  // stopping their actions, schedules and listeners one by one (isTearingDown): no frame runs
+  // again, and they are all dropped here. Fingers still down are dropped without
   // call-backs: the game is going away, not being told about a cancelled touch.
   d->impl_->dispatcher.removeAllEventListeners();
+  d->impl_->tearingDown = true;
   if (d->impl_->scene) {
     Ptr<Scene> scene = std::move(d->impl_->scene);
     if (scene->isRunning()) scene->onExit();
     scene->cleanup();
   }
   d->impl_->actionManager.removeAllActions();
+  d->impl_->scheduler.unscheduleAll();
   d->impl_->dispatcher.removeAllEventListeners();
   g_director = nullptr;
   delete d;
@@ -129,6 +134,8 @@ Director::Director(Backend& backend) : impl_(std::make_unique<Impl>(backend)) {
 Director::~Director() = default;
 
 Backend& Director::backend() const { return impl_->backend; }
+
+bool Director::isTearingDown() const { return impl_->tearingDown; }
 
 // --- Frame and design resolution ---
 

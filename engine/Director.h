@@ -48,6 +48,9 @@ class Director {
   static Director* reset(Backend& backend);
   // Destroys the director (scene, caches) before the backend goes away.
   static void destroy();
+  // True while destroy() takes the scene down: no frame runs again, so a node leaving the scene
+  // need not hold its actions and schedules (they are all dropped with the director).
+  bool isTearingDown() const;
 
   Backend& backend() const;
 

@@ -44,10 +44,15 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(const Ptr<EventList
   listener->order_ = ++nextOrder_;
   listener->paused_ = node->isPaused();
   listeners_.push_back(listener);
+  ++listenersPerNode_[node];
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
   if (!listener || !listener->registered_) return;
+  if (auto it = listenersPerNode_.find(listener->node_);
+      it != listenersPerNode_.end() && --it->second == 0) {
+    listenersPerNode_.erase(it);
+  }
   listener->registered_ = false;
   listener->node_ = nullptr;
   std::erase_if(listeners_, [listener](const Ptr<EventListener>& l) { return l.get() == listener; });
@@ -56,10 +61,16 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 template <class F>
 void EventDispatcher::forEachListenerOf(Node* node, bool recursive, F&& f) {
   if (!node) return;
+  const auto isOf = [node, recursive](const Ptr<EventListener>& l) {
+    return l->registered_ && (l->node_ == node || (recursive && isInSubtree(l->node_, node)));
+  };
+  // Most nodes (every one a scene tears down or cleans up) have no listener: that is told
+  // without a look at the list, which is copied for the call-backs only when one is there.
+  if (!recursive && !listenersPerNode_.contains(node)) return;
+  if (std::none_of(listeners_.begin(), listeners_.end(), isOf)) return;
   const auto snapshot = listeners_;
   for (const auto& l : snapshot) {
-    if (!l->registered_) continue;
-    if (l->node_ == node || (recursive && isInSubtree(l->node_, node))) f(*l);
+    if (isOf(l)) f(*l);
   }
 }
 
@@ -73,6 +84,7 @@ void EventDispatcher::removeAllEventListeners() {
     l->node_ = nullptr;
   }
   listeners_.clear();
+  listenersPerNode_.clear();
   touches_.clear();
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -76,6 +77,7 @@ class EventDispatcher {
   void forEachListenerOf(Node* node, bool recursive, F&& f);
 
   std::vector<Ptr<EventListener>> listeners_;
+  std::unordered_map<const Node*, std::size_t> listenersPerNode_;  // registered listeners
   std::map<int, ActiveTouch> touches_;
   unsigned long long nextOrder_ = 0;
   bool touchInputPaused_ = false;

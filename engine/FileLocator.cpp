@@ -10,11 +10,25 @@ namespace qe {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// `folder` / `name` for a bare name, as a string (what fs::path's operator/ gives, for less).
+std::string joined(const fs::path& folder, std::string_view name) {
+  std::string path = folder.string();
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+}  // namespace
+
 // The names directly inside a folder, as they were when it was listed.
 struct FileLocator::Listing {
+  // Names are looked up as the game gives them (a string_view), without building a string.
+  using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
   FileIdentity folder;
-  std::unordered_set<std::string> files;  // regular files
-  std::unordered_set<std::string> links;  // links and the like: what they point at may change
+  NameSet files;  // regular files
+  NameSet links;  // links and the like: what they point at may change
 };
 
 // Null when the folder cannot be listed (missing, say): its files are then looked for one by one.
@@ -56,44 +70,47 @@ bool FileLocator::holdsDirectly(std::size_t folder, std::string_view name) const
   auto& listing = listings_[folder];
   if (!listing) listing = listFolder(folders_[folder]);
   std::error_code ec;
-  const std::string file(name);
-  if (!listing) return fs::is_regular_file(folders_[folder] / file, ec);
-  if (!listing->files.count(file) && !listing->links.count(file)) {
+  if (!listing) return fs::is_regular_file(joined(folders_[folder], name), ec);
+  if (!listing->files.contains(name) && !listing->links.contains(name)) {
     // Not there when listed: the folder may have gained it since (a file written mid-run).
     listing = listFolder(folders_[folder]);
-    if (!listing) return fs::is_regular_file(folders_[folder] / file, ec);
+    if (!listing) return fs::is_regular_file(joined(folders_[folder], name), ec);
   }
-  if (listing->files.count(file)) return true;
-  return listing->links.count(file) && fs::is_regular_file(folders_[folder] / file, ec);
+  if (listing->files.contains(name)) return true;
+  return listing->links.contains(name) && fs::is_regular_file(joined(folders_[folder], name), ec);
 }
 
-std::optional<std::string> FileLocator::locate(std::string_view name) const {
-  if (name.empty()) return std::nullopt;
+const std::optional<std::string>& FileLocator::locate(std::string_view name) const {
+  static const std::optional<std::string> kNone;
+  if (name.empty()) return kNone;
   if (auto it = answers_.find(name); it != answers_.end()) return it->second;
-  auto answer = search(name);
-  answers_.emplace(std::string(name), answer);
-  return answer;
+  return answers_.emplace(std::string(name), search(name)).first->second;
 }
 
 std::string FileLocator::pathForBackend(std::string_view name) const {
-  if (auto path = locate(name)) return *path;
+  if (const auto& path = locate(name)) return *path;
   if (folders_.empty() || name.empty()) return std::string(name);
   return (folders_.front() / fs::path(name).filename()).string();
 }
 
 std::optional<std::string> FileLocator::search(std::string_view name) const {
+  if (name.find('/') == std::string_view::npos) {
+    // A bare name (nearly every name asked for): no path needs taking apart.
+    for (std::size_t i = 0; i < folders_.size(); ++i) {
+      if (holdsDirectly(i, name)) return joined(folders_[i], name);
+    }
+    buildIndex();
+    const auto it = index_.find(name);
+    if (it == index_.end()) return std::nullopt;
+    return it->second;
+  }
+  // A name with a folder part.
   std::error_code ec;
   const fs::path asGiven(name);
-  if (asGiven.has_parent_path()) {
-    if (fs::is_regular_file(asGiven, ec)) return asGiven.string();
-    for (const fs::path& folder : folders_) {
-      const fs::path candidate = folder / asGiven;
-      if (fs::is_regular_file(candidate, ec)) return candidate.string();
-    }
-  } else {
-    for (std::size_t i = 0; i < folders_.size(); ++i) {
-      if (holdsDirectly(i, name)) return (folders_[i] / asGiven).string();
-    }
+  if (fs::is_regular_file(asGiven, ec)) return asGiven.string();
+  for (const fs::path& folder : folders_) {
+    const fs::path candidate = folder / asGiven;
+    if (fs::is_regular_file(candidate, ec)) return candidate.string();
   }
   buildIndex();
   const auto it = index_.find(asGiven.filename().string());

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qe {
@@ -25,7 +26,8 @@ class FileLocator {
 
   // The full path of `name`, or nullopt when no folder holds it. A name with a folder part or
   // an absolute path is taken as it stands when it exists.
-  std::optional<std::string> locate(std::string_view name) const;
+  // The answer stays valid as long as the locator.
+  const std::optional<std::string>& locate(std::string_view name) const;
   // What to hand a backend for `name`: its full path, or when no folder holds it a path inside
   // the first folder, which is known to be missing, so the backend fails and falls back (no
   // same-named file elsewhere, in the working folder say, is read instead).
@@ -44,7 +46,13 @@ class FileLocator {
   mutable std::vector<std::shared_ptr<const Listing>> listings_;  // per folder, once looked at
   mutable bool indexed_ = false;
   mutable std::map<std::string, std::string, std::less<>> index_;  // bare name -> first path
-  mutable std::map<std::string, std::optional<std::string>, std::less<>> answers_;
+  // Names are looked up as they are given, without building a string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  mutable std::unordered_map<std::string, std::optional<std::string>, NameHash, std::equal_to<>>
+      answers_;
 };
 
 }  // namespace qe

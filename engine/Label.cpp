@@ -16,7 +16,7 @@ std::string resolveFont(const std::string& name) {
   Director* director = Director::getInstance();
   if (!director || name.empty()) return name;
   const FileLocator& locator = director->getFileLocator();
-  if (auto path = locator.locate(name)) return *path;
+  if (const auto& path = locator.locate(name)) return *path;
   static std::set<std::string> reported;
   if (reported.insert(name).second) {
     std::fprintf(stderr, "qarnel: font \"%s\" was not found\n", name.c_str());
@@ -36,7 +36,7 @@ Label::~Label() {
 Ptr<Label> Label::createWithTTF(std::string_view text, std::string_view fontFile, float fontSize,
                                 Size dimensions, HAlign hAlign, VAlign vAlign) {
   if (!Director::getInstance()) return nullptr;
-  Ptr<Label> label(new Label());
+  Ptr<Label> label = allocateNode<Label>();
   if (!label->init()) return nullptr;
   label->text_ = std::string(text);
   label->fontName_ = std::string(fontFile);
@@ -50,7 +50,7 @@ Ptr<Label> Label::createWithTTF(std::string_view text, std::string_view fontFile
 }
 
 void Label::render() {
-  if (rendered_ && renderedText_ == text_ && renderedStyle_ == style_) return;
+  if (!stale_) return;
   Director* director = Director::getInstance();
   if (!director) return;
   Backend& backend = director->backend();
@@ -61,32 +61,40 @@ void Label::render() {
   } else {
     image_ = backend.renderText(text_, style_);
   }
-  renderedText_ = text_;
-  renderedStyle_ = style_;
-  rendered_ = true;
+  stale_ = false;
   ++renderCount_;
   Node::setContentSize(image_.size);
 }
 
 void Label::setString(std::string_view text) {
-  text_ = std::string(text);
+  if (text != text_) {
+    text_ = std::string(text);
+    stale_ = true;
+  }
   render();
 }
 
 void Label::setFontFile(std::string_view fontFile) {
   if (fontFile == fontName_) return;
   fontName_ = std::string(fontFile);
-  style_.fontFile = resolveFont(fontName_);
+  std::string resolved = resolveFont(fontName_);
+  if (resolved != style_.fontFile) {
+    style_.fontFile = std::move(resolved);
+    stale_ = true;
+  }
   render();
 }
 
 void Label::setFontSize(float size) {
+  if (!(size == style_.fontSize)) stale_ = true;
   style_.fontSize = size;
   render();
 }
 
 void Label::setTextColor(Color4B color) {
-  style_.color = {color.r, color.g, color.b};
+  const Color3B glyphs{color.r, color.g, color.b};
+  if (!(glyphs == style_.color)) stale_ = true;
+  style_.color = glyphs;
   textAlpha_ = color.a;
   render();
 }
@@ -96,11 +104,14 @@ Color4B Label::getTextColor() const {
 }
 
 void Label::setDimensions(float width, float height) {
-  style_.area = {width, height};
+  const Size area{width, height};
+  if (!(area == style_.area)) stale_ = true;
+  style_.area = area;
   render();
 }
 
 void Label::setAlignment(HAlign h, VAlign v) {
+  if (h != style_.hAlign || v != style_.vAlign) stale_ = true;
   style_.hAlign = h;
   style_.vAlign = v;
   render();
@@ -110,6 +121,7 @@ void Label::setHorizontalAlignment(HAlign h) { setAlignment(h, style_.vAlign); }
 void Label::setVerticalAlignment(VAlign v) { setAlignment(style_.hAlign, v); }
 
 void Label::setLineHeight(float height) {
+  if (!(height == style_.lineHeight)) stale_ = true;
   style_.lineHeight = height;
   render();
 }

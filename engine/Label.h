@@ -59,9 +59,9 @@ class Label : public Node {
   TextStyle style_;       // fontFile holds the resolved path
   std::uint8_t textAlpha_ = 255;
   TextImage image_;
-  std::string renderedText_;
-  TextStyle renderedStyle_;
-  bool rendered_ = false;
+  // The look changed since it was last rendered (or never was): each setter says so when it
+  // changes something, so no copy of the rendered text and style is kept to compare with.
+  bool stale_ = true;
   unsigned renderCount_ = 0;
 };
 

@@ -30,7 +30,7 @@ Ptr<MenuItemSprite> MenuItemSprite::create(const Ptr<Node>& normal, const Ptr<No
 
 Ptr<MenuItemSprite> MenuItemSprite::create(const Ptr<Node>& normal, const Ptr<Node>& selected,
                                            const Ptr<Node>& disabled, Callback callback) {
-  Ptr<MenuItemSprite> item(new MenuItemSprite());
+  Ptr<MenuItemSprite> item = allocateNode<MenuItemSprite>();
   return item->initWithNodes(normal, selected, disabled, std::move(callback)) ? item : nullptr;
 }
 
@@ -117,7 +117,7 @@ Ptr<MenuItemImage> MenuItemImage::create(std::string_view normal, std::string_vi
 
 Ptr<MenuItemImage> MenuItemImage::create(std::string_view normal, std::string_view selected,
                                          std::string_view disabled, Callback callback) {
-  Ptr<MenuItemImage> item(new MenuItemImage());
+  Ptr<MenuItemImage> item = allocateNode<MenuItemImage>();
   if (!item->initWithNodes(spriteOrNull(normal), spriteOrNull(selected), spriteOrNull(disabled),
                            std::move(callback))) {
     return nullptr;
@@ -136,7 +136,7 @@ void MenuItemImage::setDisabledImageFile(std::string_view file) {
 // --- MenuItemLabel ---
 
 Ptr<MenuItemLabel> MenuItemLabel::create(const Ptr<Node>& label, Callback callback) {
-  Ptr<MenuItemLabel> item(new MenuItemLabel());
+  Ptr<MenuItemLabel> item = allocateNode<MenuItemLabel>();
   if (!item->init()) return nullptr;
   item->setCallback(std::move(callback));
   item->setLabel(label);

@@ -76,8 +76,9 @@ Node::~Node() {
   for (auto& child : children_) {
     if (child->parent_ == this) child->parent_ = nullptr;
   }
-  // A node dropped without cleanup must not leave call-backs or listeners pointing at it.
-  if (Director* director = Director::getInstance()) {
+  // A node dropped without cleanup must not leave call-backs or listeners pointing at it
+  // (while the director tears the scene down, they all go with it).
+  if (Director* director = Director::getInstance(); director && !director->isTearingDown()) {
     director->getScheduler().unscheduleAllForTarget(this);
     director->getEventDispatcher().removeEventListenersForTarget(this, false);
   }
@@ -92,6 +93,8 @@ void Node::addChild(const Ptr<Node>& child) { addChild(child, child ? child->zOr
 void Node::addChild(const Ptr<Node>& child, int zOrder) {
   if (!child || child.get() == this || child->parent_ != nullptr) return;
   childrenWillChange();
+  // Most parents hold a few children: room for four at once spares two regrowths.
+  if (children_.capacity() == 0) children_.reserve(4);
   children_.push_back(child);
   childrenDirty_ = true;
   if (child->skippedByWalk()) ++skippedChildren_;
@@ -331,7 +334,7 @@ namespace {
 enum class Listeners { Keep, Too };
 
 void pauseServices(Node* node, Listeners listeners) {
-  if (Director* d = Director::getInstance()) {
+  if (Director* d = Director::getInstance(); d && !d->isTearingDown()) {
     d->getScheduler().pauseTarget(node);
     d->getActionManager().pauseTarget(node);
     if (listeners == Listeners::Too) d->getEventDispatcher().pauseEventListenersForTarget(node, false);
@@ -363,9 +366,12 @@ void Node::resume() {
 }
 
 void Node::cleanup() {
-  stopAllActions();
-  unscheduleAllCallbacks();
-  if (Director* d = Director::getInstance()) {
+  // While the director takes the scene down for good, it drops every action, schedule and
+  // listener itself once the walk is over (Director::destroy).
+  Director* d = Director::getInstance();
+  if (d && !d->isTearingDown()) {
+    stopAllActions();
+    unscheduleAllCallbacks();
     d->getEventDispatcher().removeEventListenersForTarget(this, false);
   }
   // A child's cleanup may remove its siblings: the walk goes over the children there were.

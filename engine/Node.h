@@ -11,10 +11,13 @@
 // call-back: the engine keeps the node alive until the call-back returns.
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/NodeMemory.h"
 #include "engine/Types.h"
 
 namespace qe {
@@ -169,9 +172,15 @@ class Node : public std::enable_shared_from_this<Node> {
 
  protected:
   Node();
+  // A node and its shared count in one allocation (a scene builds some 1 500 nodes). T's
+  // constructor may be protected: T names Node a friend, and the allocator is Node's.
+  template <class T, class... Args>
+  static Ptr<T> allocateNode(Args&&... args) {
+    return std::allocate_shared<T>(NodeAllocator<T>(), std::forward<Args>(args)...);
+  }
   template <class T, class... Args>
   static Ptr<T> makeNode(Args&&... args) {
-    Ptr<T> node(new T(std::forward<Args>(args)...));
+    Ptr<T> node = allocateNode<T>(std::forward<Args>(args)...);
     return node->init() ? node : nullptr;
   }
   void sortChildrenIfNeeded() const;
@@ -180,6 +189,26 @@ class Node : public std::enable_shared_from_this<Node> {
   void setVisitedWhenHidden(bool visited) { setWalkFlags(visible_, visited); }
 
  private:
+  // Node memory (engine/NodeMemory.h), constructing and destroying nodes from inside Node.
+  template <class T>
+  struct NodeAllocator {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    using value_type = T;
+    NodeAllocator() = default;
+    template <class U>
+    NodeAllocator(const NodeAllocator<U>&) {}  // NOLINT: rebinding converts implicitly
+    T* allocate(std::size_t n) { return static_cast<T*>(nodememory::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { nodememory::release(p, n * sizeof(T)); }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    void destroy(U* p) { p->~U(); }
+    template <class U>
+    bool operator==(const NodeAllocator<U>&) const { return true; }
+  };
+
   struct ChildWalk;
   // visit() of a visible node; kept out of line so that turning a hidden node away stays cheap.
   [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld,

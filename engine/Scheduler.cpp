@@ -52,6 +52,9 @@ struct Scheduler::Impl {
   // Every node leaving the scene is paused here and forgotten again at its cleanup: a flat
   // set, so that costs no allocation.
   PointerSet paused;
+  // Every target that has had a timer or an update since it was last unscheduled whole: the
+  // many nodes that never scheduled anything are unscheduled without a look at the lists.
+  PointerSet holders;
   unsigned long long frames = 0;
   int depth = 0;
   bool garbage = false;
@@ -172,6 +175,7 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     t = m.timers.back().get();
     t->target = target;
     t->key = std::string(key);
+    m.holders.insert(target);
   }
   // Scheduling a name again starts it over with the new settings, keeping its place in line.
   t->callback = std::make_shared<Callback>(std::move(callback));
@@ -207,6 +211,7 @@ void Scheduler::scheduleUpdate(Node* node, int priority, bool paused) {
     }
   }
   m.removeUpdate(node);  // a new priority replaces the old one
+  m.holders.insert(node);
   const UpdateEntry entry{node, priority, m.frames, false};
   if (m.depth > 0) {
     m.pendingUpdates.push_back(entry);
@@ -223,11 +228,26 @@ void Scheduler::unscheduleUpdate(Node* node) {
 
 void Scheduler::unscheduleAllForTarget(void* target) {
   Impl& m = *impl_;
+  m.paused.erase(target);
+  // Nothing listed for it: nothing to mark removed, and nothing to collect (entries added while
+  // update() runs are collected when it ends).
+  if (!m.holders.erase(target)) return;
   for (const auto& t : m.timers) {
     if (t->target == target) m.removeTimer(*t);
   }
   m.removeUpdate(static_cast<const Node*>(target));
-  m.paused.erase(target);
+  m.collect();
+}
+
+void Scheduler::unscheduleAll() {
+  Impl& m = *impl_;
+  for (const auto& t : m.timers) m.removeTimer(*t);
+  for (auto* list : {&m.updates, &m.pendingUpdates}) {
+    for (UpdateEntry& e : *list) e.removed = true;
+  }
+  m.garbage = true;
+  m.paused = {};
+  m.holders = {};
   m.collect();
 }
 

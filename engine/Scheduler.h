@@ -38,6 +38,7 @@ class Scheduler {
   void scheduleUpdate(Node* node, int priority, bool paused);
   void unscheduleUpdate(Node* node);
   void unscheduleAllForTarget(void* target);  // call-backs and the update
+  void unscheduleAll();  // every target's
   void pauseTarget(void* target);
   void resumeTarget(void* target);
   bool isTargetPaused(const void* target) const;

@@ -15,7 +15,7 @@ constexpr const char* kSlideKey = "qe.ScrollView.slide";
 }
 
 Ptr<ScrollView> ScrollView::create(Size viewSize, const Ptr<Node>& container) {
-  Ptr<ScrollView> view(new ScrollView());
+  Ptr<ScrollView> view = allocateNode<ScrollView>();
   return view->initWithView(viewSize, container) ? view : nullptr;
 }
 

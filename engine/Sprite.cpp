@@ -13,7 +13,7 @@ Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 Ptr<Sprite> Sprite::create() { return makeNode<Sprite>(); }
 
 Ptr<Sprite> Sprite::create(std::string_view file) {
-  Ptr<Sprite> sprite(new Sprite());
+  Ptr<Sprite> sprite = allocateNode<Sprite>();
   return sprite->initWithFile(file) ? sprite : nullptr;
 }
 

@@ -18,7 +18,7 @@ TextureCache::~TextureCache() {
 
 const Texture* TextureCache::addImage(std::string_view name) {
   if (auto it = textures_.find(name); it != textures_.end()) return &it->second;
-  const auto path = locator_.locate(name);
+  const auto& path = locator_.locate(name);
   Texture texture;
   texture.name = std::string(name);
   // An unresolved name still goes to the backend, which answers with its placeholder.

@@ -3,9 +3,9 @@
 // A missing or unreadable image gives the backend's visible placeholder; it is reported once on
 // stderr and never stops the game.
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Backend.h"
 
@@ -33,7 +33,12 @@ class TextureCache {
  private:
   Backend& backend_;
   const FileLocator& locator_;
-  std::map<std::string, Texture, std::less<>> textures_;
+  // Looked up by the names sprites give (a string_view), without building a string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Texture, NameHash, std::equal_to<>> textures_;
 };
 
 }  // namespace qe

@@ -59,7 +59,8 @@ struct Game {
     hostbridge::setHost(nullptr);
   }
 
-  void startLevel(int level) {
+  // The level's board, its saved start and its arrows, with no frame run.
+  void beginLevel(int level) {
     scene->flow.screen = 99;
     scene->board.level = level;
     scene->board.step = 0;
@@ -67,6 +68,10 @@ struct Game {
     scene->hidearr();
     scene->savea(0);
     scene->showarr();
+  }
+
+  void startLevel(int level) {
+    beginLevel(level);
     runner.advance(0.5);
   }
 
@@ -130,5 +135,29 @@ void BM_ReplayAllSolutions(benchmark::State& state) {
   state.counters["virtual_s"] = played / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReplayAllSolutions)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Building the scene with its whole loading step, its first frame, and tearing it down: what
+// every replayed level pays before and after its solution.
+void BM_SceneBuildAndTearDown(benchmark::State& state) {
+  for (auto _ : state) {
+    Game game;
+    benchmark::DoNotOptimize(game.scene);
+  }
+}
+BENCHMARK(BM_SceneBuildAndTearDown)->Unit(benchmark::kMillisecond);
+
+// Starting a level on a built scene as the replay does (board, saved start, arrows, start-up
+// actions), one frame each, going through every level in turn.
+void BM_LevelStart(benchmark::State& state) {
+  Game game;
+  int level = 0;
+  for (auto _ : state) {
+    level = level % 160 + 1;
+    game.beginLevel(level);
+    game.scene->performstartup();
+    game.runner.runFrames(1);
+  }
+}
+BENCHMARK(BM_LevelStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

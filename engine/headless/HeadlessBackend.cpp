@@ -1,8 +1,12 @@
 #include "engine/headless/HeadlessBackend.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/headless/ImageSize.h"
 
@@ -10,8 +14,72 @@ namespace qe {
 
 namespace {
 
+// The file name of a path (what fs::path::filename gives, without taking the path apart).
 std::string bareName(const std::string& path) {
-  return std::filesystem::path(path).filename().string();
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A text laid out in a style, as renderText records it. Every label of a scene is laid out
+// when it is built, and every test and replayed level builds the scene afresh: the records are
+// shared by every backend of the process, so each distinct text and style is laid out once.
+class TextRecords {
+ public:
+  using Record = HeadlessBackend::TextRecord;
+
+  std::shared_ptr<const Record> find(std::string_view text, const TextStyle& style) {
+    const Probe probe{text, style};
+    if (auto it = records_.find(probe); it != records_.end()) return *it;
+    // Many different texts (a clock, counters) must not grow the table without end; records
+    // still shown stay alive with their backends' entries.
+    if (records_.size() >= kMaxRecords) records_.clear();
+    auto record = std::make_shared<const Record>(
+        Record{std::string(text), style, headless::layoutText(text, style)});
+    records_.insert(record);
+    return record;
+  }
+
+ private:
+  static constexpr std::size_t kMaxRecords = 8192;
+
+  struct Probe {
+    std::string_view text;
+    const TextStyle& style;
+  };
+  static Probe probeOf(const std::shared_ptr<const Record>& r) { return {r->text, r->style}; }
+  static const Probe& probeOf(const Probe& p) { return p; }
+
+  struct Hash {
+    using is_transparent = void;
+    template <class T>
+    std::size_t operator()(const T& t) const {
+      // The text and the size tell records apart; a scene uses a font or two, so a font's
+      // path is left to the comparison.
+      const Probe p = probeOf(t);
+      std::size_t h = std::hash<std::string_view>{}(p.text);
+      const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+      // (0 and -0 compare equal, so they hash alike.)
+      const auto bits = [](float f) { return f == 0 ? 0u : std::bit_cast<std::uint32_t>(f); };
+      mix(bits(p.style.fontSize));
+      mix(bits(p.style.area.width));
+      mix(p.style.fontFile.size());
+      return h;
+    }
+  };
+  struct Equal {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const Probe l = probeOf(a), r = probeOf(b);
+      return l.text == r.text && l.style == r.style;
+    }
+  };
+  std::unordered_set<std::shared_ptr<const Record>, Hash, Equal> records_;
+};
+
+TextRecords& textRecords() {
+  static TextRecords records;
+  return records;
 }
 
 }  // namespace
@@ -80,7 +148,7 @@ const HeadlessBackend::TextureEntry* HeadlessBackend::entry(TextureId id) const 
 void HeadlessBackend::addEntry(TextureId id, TextureEntry e) {
   if (id >= textures_.size()) textures_.resize(id + 1);
   e.live = true;
-  textures_[id] = e;
+  textures_[id] = std::move(e);
   ++liveTextures_;
 }
 
@@ -101,7 +169,7 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& fullPath) {
     info.placeholder = true;
   }
   const std::string name = bareName(fullPath);
-  addEntry(info.id, {intern(name), {}});
+  addEntry(info.id, {intern(name), {}, nullptr});
   texturesLoaded_.push_back(name);
   return info;
 }
@@ -111,17 +179,16 @@ void HeadlessBackend::releaseTexture(TextureId id) {
     textures_[id].live = false;
     --liveTextures_;
   }
-  texts_.erase(id);
 }
 
 TextImage HeadlessBackend::renderText(std::string_view utf8, const TextStyle& style) {
   ++renderTextCount_;
-  TextRecord record{std::string(utf8), style, headless::layoutText(utf8, style)};
+  std::shared_ptr<const TextRecord> record = textRecords().find(utf8, style);
   TextImage image;
   image.id = nextTexture_++;
-  image.size = record.layout.size;
-  addEntry(image.id, {{}, intern(record.text)});
-  texts_[image.id] = std::move(record);
+  image.size = record->layout.size;
+  const std::string_view text = record->text;
+  addEntry(image.id, {{}, text, std::move(record)});
   return image;
 }
 
@@ -277,8 +344,8 @@ std::string HeadlessBackend::textureName(TextureId id) const {
 }
 
 const HeadlessBackend::TextRecord* HeadlessBackend::textRecord(TextureId id) const {
-  const auto it = texts_.find(id);
-  return it == texts_.end() ? nullptr : &it->second;
+  const TextureEntry* e = entry(id);
+  return e ? e->record.get() : nullptr;
 }
 
 }  // namespace qe

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -154,7 +155,8 @@ class HeadlessBackend : public Backend {
  private:
   struct TextureEntry {
     std::string_view name;
-    std::string_view text;  // non-empty for rendered text
+    std::string_view text;  // non-empty for rendered text: points into `record`
+    std::shared_ptr<const TextRecord> record;  // rendered text: kept with the entry for good
     bool live = false;
   };
   // The live entry of `id`, or null (ids are handed out in order, so they index textures_).
@@ -182,7 +184,6 @@ class HeadlessBackend : public Backend {
   std::unordered_set<std::string> interned_;
   std::vector<TextureEntry> textures_;  // by id, every id ever handed out
   std::size_t liveTextures_ = 0;
-  std::map<TextureId, TextRecord> texts_;
   std::vector<std::string> texturesLoaded_;
   std::size_t renderTextCount_ = 0;
   std::size_t captureCount_ = 0;

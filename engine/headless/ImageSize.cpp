@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <string_view>
@@ -108,23 +109,35 @@ namespace {
 struct CachedSize {
   FileIdentity file;
   std::optional<PixelSize> size;
+  std::chrono::steady_clock::time_point checked;  // when the file was last seen to be `file`
 };
+
+// How long an answer checked against its file is given again without a new look at the file:
+// a scene asks for its eighty pictures in well under a millisecond, and every test or replayed
+// level builds the scene again, so this spares a stat per picture per scene. Only a file that
+// had settled is remembered at all, so a picture a test writes is always read afresh.
+constexpr std::chrono::milliseconds kRecheckAfter{1000};
 
 }  // namespace
 
 std::optional<PixelSize> cachedImageSize(const std::string& path) {
   static std::unordered_map<std::string, CachedSize> cache;
+  const auto now = std::chrono::steady_clock::now();
+  if (auto it = cache.find(path); it != cache.end() && now - it->second.checked < kRecheckAfter) {
+    return it->second.size;
+  }
   const auto file = identifyFile(path);
   if (!file || file->directory) {
     cache.erase(path);
     return std::nullopt;  // missing (or not a plain file): nothing to read
   }
   if (auto it = cache.find(path); it != cache.end() && it->second.file == *file) {
+    it->second.checked = now;
     return it->second.size;
   }
   const auto size = readImageSize(path);
   if (hasSettled(*file)) {
-    cache[path] = {*file, size};
+    cache[path] = {*file, size, now};
   } else {
     cache.erase(path);
   }

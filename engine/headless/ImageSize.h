@@ -19,9 +19,10 @@ struct PixelSize {
 std::optional<PixelSize> readImageSize(const std::string& path);
 
 // readImageSize, remembered per path for the whole process (every test builds a fresh backend
-// and loads the same pictures again). An answer is reused only while the file is the one it was
-// read from, and only once it has settled (engine/FileIdentity.h), so a test that writes,
-// replaces or deletes a picture always sees the new file.
+// and loads the same pictures again). Only the answer for a file that had settled is remembered
+// (engine/FileIdentity.h), so a test that writes, replaces or deletes a picture always sees the
+// new file; a remembered answer is checked against its file (one stat) when it was last checked
+// more than a second ago, so a settled picture changed later is seen within that second.
 std::optional<PixelSize> cachedImageSize(const std::string& path);
 // The same for a PNG already in memory (nullopt when it is not one).
 std::optional<PixelSize> pngLayoutSize(const unsigned char* data, std::size_t size);

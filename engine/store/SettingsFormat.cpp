@@ -47,8 +47,7 @@ void putRecord(std::string& out, std::string_view payload) {
   putU32(out, settingsChecksum(std::string_view(out).substr(lengthAt)));
 }
 
-std::string entryPayload(const std::string& key, const SettingValue& value) {
-  std::string p;
+void putEntryPayload(std::string& p, const std::string& key, const SettingValue& value) {
   if (const bool* b = std::get_if<bool>(&value)) {
     p.push_back(kBool);
     putBytes(p, key);
@@ -62,7 +61,19 @@ std::string entryPayload(const std::string& key, const SettingValue& value) {
     putBytes(p, key);
     putBytes(p, std::get<std::string>(value));
   }
-  return p;
+}
+
+// putRecord of an entry's payload, written in place (every enciphered write saves every entry).
+void putEntryRecord(std::string& out, const std::string& key, const SettingValue& value) {
+  const std::size_t lengthAt = out.size() + 2;
+  out.push_back(kMarker0);
+  out.push_back(kMarker1);
+  putU32(out, 0);  // the payload's length, once it is written
+  const std::size_t payloadAt = out.size();
+  putEntryPayload(out, key, value);
+  const auto length = static_cast<std::uint32_t>(out.size() - payloadAt);
+  for (std::size_t k = 0; k < 4; ++k) out[lengthAt + k] = static_cast<char>((length >> (8 * k)) & 0xFFu);
+  putU32(out, settingsChecksum(std::string_view(out).substr(lengthAt)));
 }
 
 // Reads the length-prefixed bytes at `at` inside `payload`; advances `at`.
@@ -177,9 +188,16 @@ class RecordReader {
 }  // namespace
 
 std::string encodeSettings(const SettingEntries& entries) {
-  std::string out(kMagic);
+  std::size_t size = kHeaderSize + 2 * kRecordOverhead + 5;
+  for (const auto& [key, value] : entries) {
+    const std::string* text = std::get_if<std::string>(&value);
+    size += kRecordOverhead + 1 + 4 + key.size() + 4 + (text ? 4 + text->size() : 0);
+  }
+  std::string out;
+  out.reserve(size);
+  out.append(kMagic);
   putU32(out, kSettingsFormatVersion);
-  for (const auto& [key, value] : entries) putRecord(out, entryPayload(key, value));
+  for (const auto& [key, value] : entries) putEntryRecord(out, key, value);
   std::string end(1, kEnd);
   putU32(end, static_cast<std::uint32_t>(entries.size()));
   putRecord(out, end);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,70 @@ TEST(FrameLoop, RunReturnsOnQuit) {
   EXPECT_EQ(runner.director().run(quitApp), 0);
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(runner.now(), 3.0 / 60);
+}
+
+
+// --- Tear-down ---
+
+// Counts the leaving and clean-up calls the director's tear-down still makes on every node.
+class Watched : public Node {
+ public:
+  static Ptr<Watched> create(int* exits, int* cleanups) {
+    auto node = makeNode<Watched>();
+    node->exits_ = exits;
+    node->cleanups_ = cleanups;
+    return node;
+  }
+  void onExit() override {
+    ++*exits_;
+    Node::onExit();
+  }
+  void cleanup() override {
+    ++*cleanups_;
+    Node::cleanup();
+  }
+
+ private:
+  int* exits_ = nullptr;
+  int* cleanups_ = nullptr;
+};
+
+TEST(Teardown, EveryNodeLeavesAndIsCleanedUpAndWhatItsServicesHeldGoesWithTheDirector) {
+  int exits = 0;
+  int cleanups = 0;
+  std::weak_ptr<int> held;
+  {
+    HeadlessRunner runner;
+    auto scene = Scene::create();
+    runner.runWithScene(scene);
+    auto parent = Watched::create(&exits, &cleanups);
+    auto child = Watched::create(&exits, &cleanups);
+    parent->addChild(child);
+    scene->addChild(parent);
+    // An action, a timer and a touch listener each hold the same object.
+    auto token = std::make_shared<int>(7);
+    held = token;
+    int calls = 0;
+    child->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([token, &calls] { ++calls; }))));
+    parent->schedule([token, &calls](float) { ++calls; }, "tick", 0.1f);
+    auto listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [token](Touch*, Event*) { return true; };
+    runner.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                child.get());
+    token.reset();
+    listener.reset();
+    runner.advance(0.5);
+    EXPECT_GT(calls, 0);
+    ASSERT_FALSE(held.expired());
+    Director::destroy();
+    EXPECT_TRUE(held.expired());  // released before the director went, not with the runner
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(cleanups, 2);
+    // Nodes kept by the test outlive the director: they are off every service.
+    EXPECT_FALSE(parent->isRunning());
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+  }
 }
 
 }  // namespace

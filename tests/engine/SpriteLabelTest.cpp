@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -227,6 +229,25 @@ TEST_F(Labels, HeadlessMetricsAndWrapping) {
   auto cjkWrap = Label::createWithTTF("一二三四五", "cn.ttf", 10, {25, 0});
   EXPECT_EQ(runner.backend().textRecord(cjkWrap->getTextureId())->layout.lines,
             (std::vector<std::string>{"一二", "三四", "五"}));
+}
+
+// Layouts are shared by every backend of the process; what each backend rendered is its own.
+TEST(LabelRecords, EachBackendKeepsItsOwnRecordOfASharedLayout) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    HeadlessRunner runner;
+    auto wrapped = Label::createWithTTF("aaa bbb ccc", "jp.ttf", 10, {30, 0});
+    auto wider = Label::createWithTTF("aaa bbb ccc", "jp.ttf", 10, {45, 0});
+    EXPECT_EQ(runner.backend().renderTextCount(), 2u);
+    const auto* record = runner.backend().textRecord(wrapped->getTextureId());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->layout.lines, (std::vector<std::string>{"aaa", "bbb", "ccc"}));
+    EXPECT_EQ(runner.backend().textRecord(wider->getTextureId())->layout.lines,
+              (std::vector<std::string>{"aaa bbb", "ccc"}));
+    const TextureId id = wrapped->getTextureId();
+    wrapped.reset();
+    EXPECT_EQ(runner.backend().textRecord(id), nullptr);  // released with its label
+  }
 }
 
 TEST_F(Labels, VisibleTextsOfTheLastFrame) {

@@ -57,6 +57,26 @@ TEST_F(Touches, TopMostDrawnHearsFirst) {
                       "scene:began"}));
 }
 
+TEST_F(Touches, ANodesListenersAreRemovedTogetherAndOneByOne) {
+  Node* two = add(scene.get());
+  Node* other = add(scene.get());
+  auto first = listen(two, "first");
+  listen(two, "second");
+  listen(other, "other");
+  dispatcher().removeEventListener(first.get());
+  dispatcher().removeEventListener(first.get());  // no longer there: nothing changes
+  runner.touchDown({10, 10});
+  EXPECT_EQ(log, (Log{"other:began", "second:began"}));
+  runner.touchUp({10, 10});
+  log.clear();
+  dispatcher().removeEventListenersForTarget(two, false);
+  dispatcher().removeEventListenersForTarget(two, false);
+  EXPECT_EQ(dispatcher().getListenerCount(), 1u);
+  listen(two, "again");  // a node whose listeners all went may listen again
+  runner.touchDown({10, 10});
+  EXPECT_EQ(log, (Log{"other:began", "again:began"}));
+}
+
 TEST_F(Touches, OnlyClaimersHearTheRestAndASwallowerStopsTheQueue) {
   Node* a = add(scene.get(), 3);
   Node* b = add(scene.get(), 2);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,44 @@ TEST(SchedulerUpdates, UnscheduleAllForTargetRemovesUpdateAndTimers) {
   scheduler.update(0.1f);
   EXPECT_EQ(log, "aT");
   EXPECT_FALSE(scheduler.isScheduled("t", a.get()));
+}
+
+TEST(SchedulerUpdates, ATargetUnscheduledWholeMayScheduleAgainAndOthersAreLeftAlone) {
+  Scheduler scheduler;
+  std::string log;
+  auto a = Recorder::create("a", &log);
+  auto never = Recorder::create("n", &log);
+  scheduler.schedule([&](float) { log += "T"; }, a.get(), 0, Scheduler::kRepeatForever, 0, false, "t");
+  scheduler.unscheduleAllForTarget(never.get());  // held nothing: a's timer stays
+  scheduler.update(0.1f);
+  scheduler.unscheduleAllForTarget(a.get());
+  scheduler.update(0.1f);
+  scheduler.schedule([&](float) { log += "U"; }, a.get(), 0, Scheduler::kRepeatForever, 0, false, "t");
+  scheduler.scheduleUpdate(a.get(), 0, false);
+  scheduler.update(0.1f);
+  scheduler.unscheduleAllForTarget(a.get());
+  scheduler.update(0.1f);
+  EXPECT_EQ(log, "TaU");
+}
+
+TEST(SchedulerUpdates, UnscheduleAllDropsEveryTargetsTimersUpdatesAndPauses) {
+  Scheduler scheduler;
+  std::string log;
+  auto a = Recorder::create("a", &log);
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> watch = held;
+  scheduler.scheduleUpdate(a.get(), 0, false);
+  scheduler.schedule([&log, held](float) { log += "T"; }, kTarget, 0, Scheduler::kRepeatForever, 0,
+                     true, "t");
+  held.reset();
+  scheduler.unscheduleAll();
+  EXPECT_TRUE(watch.expired());  // the call-backs are released at once
+  EXPECT_FALSE(scheduler.isTargetPaused(kTarget));
+  scheduler.update(0.1f);
+  EXPECT_EQ(log, "");
+  scheduler.schedule([&](float) { log += "N"; }, kTarget, 0, Scheduler::kRepeatForever, 0, false, "t");
+  scheduler.update(0.1f);
+  EXPECT_EQ(log, "N");
 }
 
 // --- Pause and time scale ---
