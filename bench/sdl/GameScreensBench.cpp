@@ -16,6 +16,7 @@
 // SDL_RENDER_DRIVER=software measures the software renderer instead.
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -94,6 +95,15 @@ double clippedArea(std::vector<qe::Vec2> poly, float x0, float y0, float x1, flo
              static_cast<double>(b.x) * static_cast<double>(a.y);
   }
   return std::abs(twice) / 2;
+}
+
+// CPU time of the whole process (llvmpipe's rasteriser threads included), in ms: less swayed
+// by other work on the machine than the time a frame takes.
+double processCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
 // In front of the SDL backend: feeds the session's touches, draws only the frames measured
@@ -311,7 +321,9 @@ class Session {
     for (int i = 0; i < 5; ++i) frame();  // the renderer warms up (textures uploaded, shaders)
     t.frameMs.clear();
     t.countPixels = options_.pixels;
+    const double cpuBefore = processCpuMs();
     for (int i = 0; i < options_.frames; ++i) frame();
+    const double cpuPerFrame = (processCpuMs() - cpuBefore) / options_.frames;
     t.countPixels = false;
     if (!options_.shots.empty()) {
       std::filesystem::create_directories(options_.shots);
@@ -320,9 +332,10 @@ class Session {
     t.measuring = false;
     std::vector<double> ms = t.frameMs;
     std::sort(ms.begin(), ms.end());
-    std::printf("%-8s %s %d frames: min %.2f ms, median %.2f ms, p90 %.2f ms per frame\n",
+    std::printf("%-8s %s %d frames: min %.2f ms, median %.2f ms, p90 %.2f ms per frame; "
+                "cpu %.2f ms per frame (every thread, logic included)\n",
                 screen.c_str(), rendererName(), static_cast<int>(ms.size()), ms.front(),
-                ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+                ms[ms.size() / 2], ms[ms.size() * 9 / 10], cpuPerFrame);
     if (options_.pixels) printPixels();
   }
 
