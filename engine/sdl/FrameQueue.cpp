@@ -4,31 +4,150 @@
 #include <cmath>
 
 namespace qe::sdl {
+namespace {
+
+using Corner = FrameQueue::Corner;
+
+// Keeps the part of a convex polygon on one side of a line in texture space (Sutherland-
+// Hodgman). Positions follow the texture coordinates linearly, as they do across a quad of an
+// affine transform, so the part left draws exactly the pixels it drew in the whole quad.
+template <class Inside, class Cross>
+void keepSide(std::vector<Corner>& poly, Inside inside, Cross cross) {
+  std::vector<Corner> out;
+  out.reserve(poly.size() + 2);
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const Corner& a = poly[i];
+    const Corner& b = poly[(i + 1) % poly.size()];
+    const bool ia = inside(a), ib = inside(b);
+    if (ia) out.push_back(a);
+    if (ia != ib) out.push_back(cross(a, b));
+  }
+  poly = std::move(out);
+}
+
+Corner between(const Corner& a, const Corner& b, float t) {
+  return {a.pos + (b.pos - a.pos) * t, a.uv + (b.uv - a.uv) * t};
+}
+
+// The polygon cut to the texture coordinates [u0, u1] x [v0, v1].
+void cutToTexture(std::vector<Corner>& poly, const PictureShape& s) {
+  auto atU = [](float u) {
+    return [u](const Corner& a, const Corner& b) { return between(a, b, (u - a.uv.x) / (b.uv.x - a.uv.x)); };
+  };
+  auto atV = [](float v) {
+    return [v](const Corner& a, const Corner& b) { return between(a, b, (v - a.uv.y) / (b.uv.y - a.uv.y)); };
+  };
+  keepSide(poly, [&](const Corner& c) { return c.uv.x >= s.u0; }, atU(s.u0));
+  keepSide(poly, [&](const Corner& c) { return c.uv.x <= s.u1; }, atU(s.u1));
+  keepSide(poly, [&](const Corner& c) { return c.uv.y >= s.v0; }, atV(s.v0));
+  keepSide(poly, [&](const Corner& c) { return c.uv.y <= s.v1; }, atV(s.v1));
+}
+
+// The part of a quad inside the texture rectangle `r`, when the quad is a parallelogram whose
+// texture coordinates run along its sides (every sprite's quad, turned, scaled or flipped):
+// its corners come from one formula of the rectangle's edges, so two rectangles that meet
+// give the same corners on their common edge and the pieces fit without a seam. False when
+// the quad is of another kind; `out` empty when the rectangle misses it.
+bool sliceOf(const Vec2 corners[4], const Vec2 uv[4], const PictureShape::Rect& r,
+             std::vector<Corner>& out) {
+  out.clear();
+  const Vec2 e1 = uv[1] - uv[0], e3 = uv[3] - uv[0];
+  const Vec2 skew = corners[0] + corners[2] - corners[1] - corners[3];
+  const Vec2 uvSkew = uv[0] + uv[2] - uv[1] - uv[3];
+  if (std::abs(skew.x) > 1e-2f || std::abs(skew.y) > 1e-2f || uvSkew.x != 0 || uvSkew.y != 0) {
+    return false;
+  }
+  // s runs from corner 0 to corner 1, t from corner 0 to corner 3.
+  float s0, s1, t0, t1;
+  auto range = [](float lo, float hi, float origin, float step, float& a, float& b) {
+    a = (lo - origin) / step;
+    b = (hi - origin) / step;
+    if (a > b) std::swap(a, b);
+    a = std::max(a, 0.0f);
+    b = std::min(b, 1.0f);
+  };
+  if (e1.y == 0 && e3.x == 0 && e1.x != 0 && e3.y != 0) {
+    range(r.u0, r.u1, uv[0].x, e1.x, s0, s1);
+    range(r.v0, r.v1, uv[0].y, e3.y, t0, t1);
+  } else if (e1.x == 0 && e3.y == 0 && e1.y != 0 && e3.x != 0) {
+    range(r.v0, r.v1, uv[0].y, e1.y, s0, s1);
+    range(r.u0, r.u1, uv[0].x, e3.x, t0, t1);
+  } else {
+    return false;
+  }
+  if (s1 <= s0 || t1 <= t0) return true;
+  const Vec2 ds = corners[1] - corners[0], dt = corners[3] - corners[0];
+  auto at = [&](float s, float t) -> Corner {
+    return {corners[0] + ds * s + dt * t, uv[0] + e1 * s + e3 * t};
+  };
+  out = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+  return true;
+}
+
+}  // namespace
 
 void FrameQueue::start(int width, int height) {
   width_ = width;
   height_ = height;
   vertices_.clear();
+  indices_.clear();
   commands_.clear();
 }
 
 void FrameQueue::add(TextureId texture, const PictureShape* shape, const Vec2 corners[4],
                      const Vec2 uv[4], Color4B tint, const SDL_Rect* clip) {
   if (tint.a == 0) return;
+  // The pieces of the quad to draw: the whole quad, or the parts of a trimmed picture that
+  // can show.
+  pieces_.clear();
+  const bool cut = shape && (shape->trimmed() || !shape->parts.empty());
+  std::vector<Corner>& poly = scratch_;
+  if (!cut) {
+    poly.clear();
+    for (int i = 0; i < 4; ++i) poly.push_back({corners[i], uv[i]});
+    pieces_.push_back(poly);
+  } else {
+    const std::vector<PictureShape::Rect> whole{{shape->u0, shape->v0, shape->u1, shape->v1}};
+    const auto& rects = shape->parts.empty() ? whole : shape->parts;
+    bool sliced = true;
+    for (const PictureShape::Rect& r : rects) {
+      if (!sliceOf(corners, uv, r, poly)) {
+        sliced = false;
+        break;
+      }
+      if (!poly.empty()) pieces_.push_back(poly);
+    }
+    if (!sliced) {  // any other quad: cut to the part kept, by clipping
+      pieces_.clear();
+      poly.clear();
+      for (int i = 0; i < 4; ++i) poly.push_back({corners[i], uv[i]});
+      cutToTexture(poly, *shape);
+      if (poly.size() >= 3) pieces_.push_back(poly);
+    }
+    if (pieces_.empty()) return;  // only transparent pixels were in the quad
+    // Inside [0, 1] but for rounding, and SDL refuses a draw with any coordinate outside it.
+    const float du = shape->u1 - shape->u0, dv = shape->v1 - shape->v0;
+    auto unit = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    for (auto& piece : pieces_) {
+      for (Corner& c : piece) c.uv = {unit((c.uv.x - shape->u0) / du), unit((c.uv.y - shape->v0) / dv)};
+    }
+  }
   Command c;
   c.texture = texture;
   Box& b = c.box;
-  b = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-  for (int i = 0; i < 4; ++i) {
-    b.x0 = std::min(b.x0, corners[i].x), b.y0 = std::min(b.y0, corners[i].y);
-    b.x1 = std::max(b.x1, corners[i].x), b.y1 = std::max(b.y1, corners[i].y);
+  b = {pieces_[0][0].pos.x, pieces_[0][0].pos.y, pieces_[0][0].pos.x, pieces_[0][0].pos.y};
+  for (const auto& piece : pieces_) {
+    for (const Corner& p : piece) {
+      b.x0 = std::min(b.x0, p.pos.x), b.y0 = std::min(b.y0, p.pos.y);
+      b.x1 = std::max(b.x1, p.pos.x), b.y1 = std::max(b.y1, p.pos.y);
+    }
   }
-  // Corners on the box's edges only: an axis-aligned rectangle.
+  // One piece with its corners on the box's edges only: an axis-aligned rectangle.
   constexpr float kSame = 1e-3f;
   auto onEdge = [&](float v, float lo, float hi) { return std::abs(v - lo) < kSame || std::abs(v - hi) < kSame; };
-  bool rectangle = true;
-  for (int i = 0; i < 4; ++i) {
-    rectangle = rectangle && onEdge(corners[i].x, b.x0, b.x1) && onEdge(corners[i].y, b.y0, b.y1);
+  bool rectangle = pieces_.size() == 1 && pieces_[0].size() == 4;
+  for (const Corner& p : pieces_[0]) {
+    rectangle = rectangle && onEdge(p.pos.x, b.x0, b.x1) && onEdge(p.pos.y, b.y0, b.y1);
   }
   float x0 = 0, y0 = 0, x1 = static_cast<float>(width_), y1 = static_cast<float>(height_);
   if (clip) {
@@ -43,9 +162,18 @@ void FrameQueue::add(TextureId texture, const PictureShape* shape, const Vec2 co
   c.opaque = tint.a == 255 && (shape == nullptr || shape->opaque);
   c.covers = c.opaque && rectangle;
   c.firstVertex = static_cast<int>(vertices_.size());
-  for (int i = 0; i < 4; ++i) {
-    vertices_.push_back({{corners[i].x, corners[i].y}, {tint.r, tint.g, tint.b, tint.a}, {uv[i].x, uv[i].y}});
+  c.firstIndex = static_cast<int>(indices_.size());
+  for (const auto& piece : pieces_) {
+    const int first = static_cast<int>(vertices_.size()) - c.firstVertex;
+    for (const Corner& p : piece) {
+      vertices_.push_back({{p.pos.x, p.pos.y}, {tint.r, tint.g, tint.b, tint.a}, {p.uv.x, p.uv.y}});
+    }
+    for (int k = 1; k + 1 < static_cast<int>(piece.size()); ++k) {
+      indices_.insert(indices_.end(), {first, first + k, first + k + 1});  // a fan
+    }
   }
+  c.vertexCount = static_cast<int>(vertices_.size()) - c.firstVertex;
+  c.indexCount = static_cast<int>(indices_.size()) - c.firstIndex;
   commands_.push_back(c);
 }
 
@@ -100,8 +228,8 @@ void FrameQueue::draw(SDL_Renderer* renderer,
     } else {
       SDL_SetRenderDrawBlendMode(renderer, mode);
     }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, vertices_.data() + c.firstVertex, 4, kIndices, 6);
+    SDL_RenderGeometry(renderer, texture, vertices_.data() + c.firstVertex, c.vertexCount,
+                       indices_.data() + c.firstIndex, c.indexCount);
     ++counts_.drawn;
   }
   SDL_RenderSetClipRect(renderer, nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 // One frame's quads as the SDL renderer will draw them, held until the frame ends so that what
 // cannot show costs nothing: quads outside the window or their clip, fully transparent ones,
-// and anything an opaque rectangle drawn later covers (a screen under a full-screen panel; the
-// clear under an opaque background). The frame
+// the transparent margins of trimmed pictures, and anything an opaque rectangle drawn later
+// covers (a screen under a full-screen panel; the clear under an opaque background). The frame
 // goes straight to the window; it is kept so a capture can draw it again into a texture.
 
 #include <SDL.h>
@@ -39,6 +39,11 @@ class FrameQueue {
   };
   const Counts& lastCounts() const { return counts_; }
 
+  struct Corner {
+    Vec2 pos;
+    Vec2 uv;
+  };
+
  private:
   struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -47,6 +52,9 @@ class FrameQueue {
   struct Command {
     TextureId texture = kNoTexture;
     int firstVertex = 0;
+    int vertexCount = 0;
+    int firstIndex = 0;   // triangles: a fan for each piece of the quad
+    int indexCount = 0;
     bool clipped = false;
     SDL_Rect clip{};
     bool opaque = false;  // drawn without blending
@@ -56,7 +64,10 @@ class FrameQueue {
 
   int width_ = 0, height_ = 0;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;  // relative to each command's first vertex
   std::vector<Command> commands_;
+  std::vector<std::vector<Corner>> pieces_;  // scratch for add()
+  std::vector<Corner> scratch_;
   mutable std::vector<bool> shown_;
   mutable Counts counts_;
 };

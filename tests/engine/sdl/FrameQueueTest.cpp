@@ -33,6 +33,16 @@ struct Pixels {
   }
 };
 
+// A ring: opaque red between radius 10 and 13 (times `scale`) around the middle of a 40 x 40
+// picture (times `scale`), half-transparent just outside it, transparent elsewhere.
+Uint32 ring(int x, int y, float scale = 1) {
+  const float dx = static_cast<float>(x) / scale - 20, dy = static_cast<float>(y) / scale - 20;
+  const float r = std::sqrt(dx * dx + dy * dy);
+  if (r >= 10 && r <= 13) return 0xFFFF0000u;
+  if (r > 13 && r <= 14) return 0x80FF0000u;
+  return 0;
+}
+
 class FrameQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -139,6 +149,70 @@ TEST(PictureShapeTest, TheBoxHoldsEveryPixelThatShowsAndOnlyAFullPictureIsOpaque
 
   Pixels almost(8, 6, [](int x, int) { return x == 7 ? 0xFE000000u : 0xFF000000u; });
   EXPECT_FALSE(shapeOfArgb(almost.data.data(), 8, 6, 32).opaque);
+}
+
+TEST(PictureShapeTest, ARingsBlocksLeaveOutItsHoleButNothingWithinAPixelOfWhatShows) {
+  Pixels r(40, 40, [](int x, int y) { return ring(x, y); });
+  const std::vector<PixelBox> blocks = visibleBlocks(r.data.data(), 40 * 4, 40, 40, {0, 0, 40, 40}, 4);
+  ASSERT_GT(blocks.size(), 1u);
+  auto kept = [&](int x, int y) {
+    for (const PixelBox& b : blocks) {
+      if (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(kept(20, 20));  // the hole
+  long long area = 0;
+  for (const PixelBox& b : blocks) area += static_cast<long long>(b.x1 - b.x0) * (b.y1 - b.y0);
+  EXPECT_LT(area, 40 * 40 * 5 / 6);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      bool nearShown = false;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx >= 0 && ny >= 0 && nx < 40 && ny < 40 && (ring(nx, ny) >> 24) != 0) nearShown = true;
+        }
+      }
+      if (nearShown) {
+        EXPECT_TRUE(kept(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+// A ring in a picture with wide transparent margins, drawn scaled, flipped, turned and in
+// part, shows the same pixels as the whole picture drawn in full.
+TEST_F(FrameQueueTest, ATrimmedPictureDrawsWhatTheWholeOneDraws) {
+  Pixels picture(400, 320, [](int x, int y) { return x >= 40 && x < 360 ? ring(x - 40, y, 8) : 0u; });
+  const TextureId trimmed = upload(picture);
+  ASSERT_TRUE(shapes_[trimmed].trimmed());
+  ASSERT_FALSE(shapes_[trimmed].parts.empty());
+  const TextureId whole = uploadWhole(picture);
+  Pixels grey(1, 1, [](int, int) { return 0xFF404040u; });
+  const TextureId background = uploadWhole(grey);
+
+  // SDL's software renderer samples the nearest texel, so the cases stay clear of ties
+  // between two texels: the picture drawn whole at its size, enlarged, turned a quarter,
+  // flipped, and a part of it enlarged.
+  std::vector<Draw> cases = {rect(trimmed, -150, -120, 400, 320), rect(trimmed, -310.3f, -250.2f, 800, 640),
+                             turned(trimmed, {32, 32}, 400, 320, 90)};
+  Draw flipped = rect(trimmed, -150, -120, 400, 320);
+  for (Vec2& uv : flipped.uv) uv.x = 1 - uv.x;
+  cases.push_back(flipped);
+  Draw part = rect(trimmed, 0.2f, 0.3f, 64, 64);
+  const Vec2 partUv[4] = {{0.1f, 0.325f}, {0.2f, 0.325f}, {0.2f, 0.2f}, {0.1f, 0.2f}};
+  std::copy(std::begin(partUv), std::end(partUv), part.uv);
+  cases.push_back(part);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Draw w = cases[i];
+    w.texture = whole;
+    const auto expected = render({rect(background, 0, 0, kW, kH), w});
+    const auto got = render({rect(background, 0, 0, kW, kH), cases[i]});
+    int differ = 0;
+    for (std::size_t p = 0; p < got.size(); ++p) differ += got[p] != expected[p];
+    EXPECT_EQ(differ, 0) << "case " << i;
+  }
 }
 
 TEST_F(FrameQueueTest, WhatAnOpaqueRectangleCoversLaterIsLeftOutAndTheClearWithIt) {
