@@ -84,6 +84,21 @@ bool sliceOf(const Vec2 corners[4], const Vec2 uv[4], const PictureShape::Rect& 
   return true;
 }
 
+// Whether the quad shows its picture one texel a pixel, upright or flipped, with every texel
+// on a pixel: each pixel's centre then falls on a texel's centre.
+bool texelPerPixel(const Vec2 corners[4], const Vec2 uv[4], const PictureShape& shape) {
+  constexpr float kExact = 1e-3f;
+  auto whole = [&](float v) { return std::abs(v - std::round(v)) < kExact; };
+  const Vec2 side = corners[1] - corners[0], up = corners[3] - corners[0];
+  if (std::abs(side.y) > kExact || std::abs(up.x) > kExact) return false;  // turned
+  const float w = static_cast<float>(shape.width), h = static_cast<float>(shape.height);
+  const Vec2 e1 = uv[1] - uv[0], e3 = uv[3] - uv[0];
+  if (e1.y != 0 || e3.x != 0) return false;
+  return std::abs(std::abs(side.x) - std::abs(e1.x) * w) < kExact &&
+         std::abs(std::abs(up.y) - std::abs(e3.y) * h) < kExact && whole(corners[0].x) &&
+         whole(corners[0].y) && whole(uv[0].x * w) && whole(uv[0].y * h);
+}
+
 }  // namespace
 
 void FrameQueue::start(int width, int height) {
@@ -161,6 +176,7 @@ void FrameQueue::add(TextureId texture, const PictureShape* shape, const Vec2 co
   if (b.x1 <= b.x0 || b.y1 <= b.y0) return;  // nothing of it is inside the window and its clip
   c.opaque = tint.a == 255 && (shape == nullptr || shape->opaque);
   c.covers = c.opaque && rectangle;
+  c.nearest = shape != nullptr && texelPerPixel(corners, uv, *shape);
   c.firstVertex = static_cast<int>(vertices_.size());
   c.firstIndex = static_cast<int>(indices_.size());
   for (const auto& piece : pieces_) {
@@ -225,6 +241,15 @@ void FrameQueue::draw(SDL_Renderer* renderer,
     const SDL_BlendMode mode = c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (texture) {
       SDL_SetTextureBlendMode(texture, mode);
+      const SDL_ScaleMode scale = c.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+      SDL_ScaleMode was = scale;
+      SDL_GetTextureScaleMode(texture, &was);
+      if (was != scale) {
+        // The renderer sets a texture's filter at once, not in its queue: the draws queued
+        // with the old one go first.
+        SDL_RenderFlush(renderer);
+        SDL_SetTextureScaleMode(texture, scale);
+      }
     } else {
       SDL_SetRenderDrawBlendMode(renderer, mode);
     }

@@ -58,6 +58,8 @@ class FrameQueue {
     bool clipped = false;
     SDL_Rect clip{};
     bool opaque = false;  // drawn without blending
+    bool nearest = false;  // one texel a pixel, on the pixel grid: the nearest texel is the
+                           // one linear filtering would read, for less work
     bool covers = false;  // an opaque rectangle: what it covers under it cannot show
     Box box;              // the pixels it can touch (inside the output and its clip)
   };

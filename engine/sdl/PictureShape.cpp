@@ -98,6 +98,8 @@ UploadedPicture uploadPicture(SDL_Renderer* renderer, SDL_Surface* surface) {
   const SDL_PixelFormat* format = surface->format;
   const bool hasAlpha = format->Amask != 0 || SDL_HasColorKey(surface) ||
                         paletteHasAlpha(format->palette);
+  out.shape.width = surface->w;
+  out.shape.height = surface->h;
   if (!hasAlpha) {
     out.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
     out.shape.opaque = true;
@@ -135,7 +137,7 @@ UploadedPicture uploadPicture(SDL_Renderer* renderer, SDL_Surface* surface) {
   }
   if (!out.texture) {
     out.texture.reset(SDL_CreateTextureFromSurface(renderer, argb));
-    out.shape = PictureShape{box.opaque};
+    out.shape = PictureShape{box.opaque, w, h};
   }
   if (out.texture && box.x1 > box.x0 && !box.opaque) {
     // The blocks of the part kept (the whole picture when it was not trimmed).

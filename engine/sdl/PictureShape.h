@@ -18,6 +18,7 @@ namespace qe::sdl {
 
 struct PictureShape {
   bool opaque = false;
+  int width = 0, height = 0;  // the whole picture's pixels
   // The part of the picture the texture holds, in the picture's texture coordinates (0..1,
   // v downwards): every pixel outside it is fully transparent. It keeps one transparent pixel
   // around what shows, so linear filtering at its edge reads what it read in the whole picture.
