@@ -5,9 +5,10 @@
 //
 // A frame's time runs from beginFrame to the end of the present, then waits for the GL renderer
 // to finish (glFinish), so what the rasteriser does is counted. Every screen prints the minimum
-// and median milliseconds per frame, and where its pixels go: the pixels each picture covers
-// on screen (after clipping), how many of them are blended, and the frame's total over the
-// window's size (overdraw).
+// and median milliseconds per frame, the CPU time of every thread per frame, and with
+// --pixels where its pixels go as the scene asks for them (before the backend leaves out what
+// cannot show): the pixels each picture's quads cover on screen after clipping, and the
+// frame's total over the window's size (overdraw).
 //
 //   bench_game_screens [--frames N] [--screen title|select|level|win|all] [--shots DIR]
 //                      [--pixels]
