@@ -200,7 +200,8 @@ class TimedFrames final : public qe::ForwardingBackend {
   static void finishRendering() {
     if (SDL_GL_GetCurrentContext() == nullptr) return;  // software: done when present returns
     using Finish = void (*)();
-    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    // Asked each time: a renderer made after SDL restarted may come from a reloaded library.
+  const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
     if (finish) finish();
   }
 
