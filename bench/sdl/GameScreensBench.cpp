@@ -13,8 +13,11 @@
 //   bench_game_screens [--frames N] [--screen title|select|level|win|all] [--shots DIR]
 //                      [--pixels]
 //
-// SDL_VIDEODRIVER picks the window: x11 under `xvfb-run -a`, offscreen without a display.
-// SDL_RENDER_DRIVER=software measures the software renderer instead.
+// SDL_VIDEODRIVER picks the window: x11 under Xvfb, offscreen without a display. The X screen
+// must hold the whole window, or the present copies only the part on it:
+//   xvfb-run -a -s "-screen 0 1200x2000x24" env SDL_VIDEODRIVER=x11 bench_game_screens
+// SDL_RENDER_DRIVER=software measures the software renderer instead; LP_NUM_THREADS fixes how
+// many threads llvmpipe rasterises with (all cores by default).
 
 #include <SDL.h>
 #include <sys/resource.h>
