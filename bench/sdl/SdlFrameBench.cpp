@@ -1,7 +1,8 @@
 // The cost of one frame of the desktop backend: 200 tinted, scaled, rotated sprites and 30
 // cached labels on a 1080 x 1920 frame, with the OpenGL renderer (offscreen, Mesa) and with
 // the software renderer; and the same frame in a half-size window, as the qarnel window shows
-// it on a 1080p screen. Real time is the frame as the player waits for it; CPU is this thread.
+// it on a 1080p screen. Real time is the frame as the player waits for it, up to the GL
+// renderer's finish; CPU is this thread.
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +79,16 @@ std::unique_ptr<qe::SdlBackend> makeBackend(const char* renderDriver, float wind
   return qe::SdlBackend::create(o);
 }
 
+// The GL renderer queues its work, and a present may return before the rasteriser has drawn
+// the frame: wait for it, so the time is the frame's whole cost.
+void finishRendering() {
+  if (SDL_GL_GetCurrentContext() == nullptr) return;  // software: done when present returns
+  using Finish = void (*)();
+  // Asked each time: a renderer made after SDL restarted may come from a reloaded library.
+  const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+  if (finish) finish();
+}
+
 // Backend calls only: what the renderer costs.
 void frame(benchmark::State& state, const char* renderDriver, float windowScale) {
   auto backend = makeBackend(renderDriver, windowScale);
@@ -110,6 +121,7 @@ void frame(benchmark::State& state, const char* renderDriver, float windowScale)
                         {62, 68, 84, 255});
     }
     backend->endFrame();
+    finishRendering();
     ++tick;
   }
 }
@@ -153,6 +165,7 @@ void sceneFrame(benchmark::State& state, const char* renderDriver, float windowS
       sprites[i]->setRotation(static_cast<float>((static_cast<int>(i) + tick) % 360));
     }
     director->mainLoop(1.0f / 60);
+    finishRendering();
     ++tick;
   }
   qe::Director::destroy();

@@ -12,7 +12,9 @@
 
 #include "engine/FileLocator.h"
 #include "engine/sdl/FrameMapping.h"
+#include "engine/sdl/FrameQueue.h"
 #include "engine/sdl/ImageDecoder.h"
+#include "engine/sdl/PictureShape.h"
 #include "engine/sdl/PngWrite.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlHandles.h"
@@ -143,8 +145,11 @@ struct SdlBackend::Impl {
   Owned<SDL_Window> window;
   Owned<SDL_Renderer> renderer;  // made when first needed (makeRenderer)
   bool rendererTried = false;
-  Owned<SDL_Texture> frameTarget;  // each frame is drawn here, then shown: capture reads it
+  // The frame being drawn, then the one on screen: it goes straight to the window, and a
+  // capture draws it again into a texture.
+  sdl::FrameQueue frameQueue;
   std::unordered_map<TextureId, Owned<SDL_Texture>> textures;
+  std::unordered_map<TextureId, sdl::PictureShape> shapes;  // what drawing may leave out
   // Pictures decoded but not uploaded yet: a picture's texture is made when it is first
   // drawn, so the loading step's pictures for screens not shown yet cost no upload at start.
   std::unordered_map<TextureId, Owned<SDL_Surface>> notUploaded;
@@ -235,25 +240,35 @@ struct SdlBackend::Impl {
     return mapping.windowToFrame({static_cast<float>(x) * px, static_cast<float>(y) * py});
   }
 
-  // The texture to draw for `id`, made from its picture the first time; null for an unknown id.
-  SDL_Texture* texture(TextureId id) {
-    if (const auto it = textures.find(id); it != textures.end()) return it->second.get();
+  // The shape of `id`'s texture, made from its picture the first time; null for an unknown id.
+  const sdl::PictureShape* texture(TextureId id) {
+    if (const auto it = shapes.find(id); it != shapes.end()) return &it->second;
     const auto waiting = notUploaded.find(id);
     if (waiting == notUploaded.end()) return nullptr;
     const Owned<SDL_Surface> surface = std::move(waiting->second);
     notUploaded.erase(waiting);
-    Owned<SDL_Texture> made(SDL_CreateTextureFromSurface(renderer.get(), surface.get()));
-    if (!made) {
+    sdl::UploadedPicture made = sdl::uploadPicture(renderer.get(), surface.get());
+    if (!made.texture) {
       // The picture was read; the renderer would not take it (out of memory, say).
       reporter.once("upload:" + std::to_string(id),
                     std::string("cannot make a texture (") + SDL_GetError() +
                         "): showing a placeholder");
       const Owned<SDL_Surface> checker = placeholderSurface();
-      made.reset(checker ? SDL_CreateTextureFromSurface(renderer.get(), checker.get()) : nullptr);
-      if (!made) return nullptr;
+      made = checker ? sdl::uploadPicture(renderer.get(), checker.get()) : sdl::UploadedPicture{};
+      if (!made.texture) return nullptr;
     }
-    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
-    return textures.emplace(id, std::move(made)).first->second.get();
+    SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    textures.emplace(id, std::move(made.texture));
+    return &shapes.emplace(id, std::move(made.shape)).first->second;
+  }
+
+  SDL_Texture* findTexture(TextureId id) const {
+    auto it = textures.find(id);
+    return it == textures.end() ? nullptr : it->second.get();
+  }
+
+  void drawQueue() {
+    frameQueue.draw(renderer.get(), [this](TextureId id) { return findTexture(id); });
   }
 
   TextureInfo placeholderTexture() {
@@ -267,17 +282,7 @@ struct SdlBackend::Impl {
   }
 
   void applyClip() {
-    clipEmpty = false;
-    if (clips.empty()) {
-      SDL_RenderSetClipRect(renderer.get(), nullptr);
-      return;
-    }
-    const SDL_Rect& r = clips.back();
-    if (r.w <= 0 || r.h <= 0) {
-      clipEmpty = true;  // nothing can show: draws are skipped
-      return;
-    }
-    SDL_RenderSetClipRect(renderer.get(), &r);
+    clipEmpty = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
   }
 
   void handle(const SDL_Event& e, InputBatch& batch) {
@@ -491,19 +496,9 @@ void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
   const auto& autoCapture = m.options.autoCapture;
   m.drawing = canDraw && !(autoCapture && !m.autoCaptureResult && now() + 1e-9 < autoCapture->at);
   if (!m.drawing) return;
-  int tw = 0, th = 0;
-  if (m.frameTarget) SDL_QueryTexture(m.frameTarget.get(), nullptr, nullptr, &tw, &th);
-  if (tw != m.outputW || th != m.outputH) {
-    m.frameTarget.reset(SDL_CreateTexture(m.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, m.outputW, m.outputH));
-    if (m.frameTarget) SDL_SetTextureBlendMode(m.frameTarget.get(), SDL_BLENDMODE_NONE);
-    m.hasFrame = false;
-  }
-  SDL_SetRenderTarget(m.renderer.get(), m.frameTarget.get());
+  m.frameQueue.start(m.outputW, m.outputH);
   m.clips.clear();
   m.applyClip();
-  SDL_SetRenderDrawColor(m.renderer.get(), 0, 0, 0, 255);
-  SDL_RenderClear(m.renderer.get());
 }
 
 TextureInfo SdlBackend::loadTexture(const std::string& fullPath) {
@@ -525,6 +520,7 @@ void SdlBackend::releaseTexture(TextureId id) {
   if (id == impl_->placeholder) return;  // shared by every missing image
   impl_->textures.erase(id);
   impl_->notUploaded.erase(id);
+  impl_->shapes.erase(id);
 }
 
 TextImage SdlBackend::renderText(std::string_view utf8, const TextStyle& style) {
@@ -541,24 +537,21 @@ TextImage SdlBackend::renderText(std::string_view utf8, const TextStyle& style) 
 void SdlBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
   Impl& m = *impl_;
   if (!m.drawing || m.clipEmpty || tint.a == 0) return;
-  SDL_Texture* tex = nullptr;
+  const sdl::PictureShape* shape = nullptr;
   if (texture != kNoTexture) {
-    tex = m.texture(texture);
-    if (!tex) return;
+    shape = m.texture(texture);
+    if (!shape) return;
   }
-  SDL_Vertex v[4];
+  Vec2 corners[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = m.mapping.designToWindow(quad.corners[i]);
     // A degenerate transform (a zero scale inverted, a runaway action) must not reach the
     // rasteriser, which converts coordinates to fixed-point integers.
     constexpr float kFar = 1e6f;
     if (!(std::abs(p.x) < kFar && std::abs(p.y) < kFar)) return;
-    v[i].position = {p.x, p.y};
-    v[i].color = {tint.r, tint.g, tint.b, tint.a};
-    v[i].tex_coord = {quad.uv[i].x, quad.uv[i].y};
+    corners[i] = p;
   }
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(m.renderer.get(), tex, v, 4, kIndices, 6);
+  m.frameQueue.add(texture, shape, corners, quad.uv, tint, m.clips.empty() ? nullptr : &m.clips.back());
 }
 
 void SdlBackend::pushClip(const Rect& designRect) {
@@ -591,10 +584,9 @@ void SdlBackend::endFrame() {
   if (!m.drawing) return;
   m.clips.clear();
   m.applyClip();
-  SDL_SetRenderTarget(m.renderer.get(), nullptr);
-  SDL_RenderCopy(m.renderer.get(), m.frameTarget.get(), nullptr, nullptr);
+  m.drawQueue();
   SDL_RenderPresent(m.renderer.get());
-  m.hasFrame = m.frameTarget != nullptr;
+  m.hasFrame = true;
   m.pictureLost = false;
   const auto& autoCapture = m.options.autoCapture;
   if (autoCapture && !m.autoCaptureResult && now() + 1e-9 >= autoCapture->at) {
@@ -606,17 +598,22 @@ void SdlBackend::endFrame() {
 CaptureResult SdlBackend::capture(const std::filesystem::path& png) {
   Impl& m = *impl_;
   if (!m.hasFrame) return CaptureResult::Failed;
-  int w = 0, h = 0;
-  SDL_QueryTexture(m.frameTarget.get(), nullptr, nullptr, &w, &h);
+  // The window's pixels are gone once shown: the last frame is drawn again into a texture of
+  // its size, which is read.
+  const int w = m.frameQueue.width(), h = m.frameQueue.height();
   // ABGR8888 is R, G, B, A in memory on every machine we build for: the PNG's own order.
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "the capture reads RGBA bytes as ABGR8888");
   Owned<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888));
-  if (!pixels) return CaptureResult::Failed;
-  SDL_Texture* previous = SDL_GetRenderTarget(m.renderer.get());
-  SDL_SetRenderTarget(m.renderer.get(), m.frameTarget.get());
+  Owned<SDL_Texture> target(SDL_CreateTexture(m.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!pixels || !target || SDL_SetRenderTarget(m.renderer.get(), target.get()) != 0) {
+    m.reporter.say("cannot save \"" + png.string() + "\": " + SDL_GetError());
+    return CaptureResult::Failed;
+  }
+  m.drawQueue();
   const int read = SDL_RenderReadPixels(m.renderer.get(), nullptr, SDL_PIXELFORMAT_ABGR8888,
                                         pixels->pixels, pixels->pitch);
-  SDL_SetRenderTarget(m.renderer.get(), previous);
+  SDL_SetRenderTarget(m.renderer.get(), nullptr);
   if (read != 0 || !sdl::writePng(png, w, h, static_cast<const std::uint8_t*>(pixels->pixels),
                                   static_cast<std::size_t>(pixels->pitch))) {
     m.reporter.say("cannot save \"" + png.string() + "\": " +
