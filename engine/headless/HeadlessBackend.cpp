@@ -1,9 +1,9 @@
 #include "engine/headless/HeadlessBackend.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <unordered_set>
@@ -59,7 +59,11 @@ class TextRecords {
       std::size_t h = std::hash<std::string_view>{}(p.text);
       const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
       // (0 and -0 compare equal, so they hash alike.)
-      const auto bits = [](float f) { return f == 0 ? 0u : std::bit_cast<std::uint32_t>(f); };
+      const auto bits = [](float f) {
+        std::uint32_t u = 0;
+        if (f != 0) std::memcpy(&u, &f, sizeof u);  // (the browser build's library has no bit_cast)
+        return u;
+      };
       mix(bits(p.style.fontSize));
       mix(bits(p.style.area.width));
       mix(p.style.fontFile.size());
