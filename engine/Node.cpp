@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/Director.h"
@@ -35,6 +36,18 @@ std::uint8_t mul255(std::uint8_t a, std::uint8_t b) {
 
 Color3B mulColor(Color3B a, Color3B b) {
   return {mul255(a.r, b.r), mul255(a.g, b.g), mul255(a.b, b.b)};
+}
+
+bool isOpaqueWhite(Color4B c) { return std::bit_cast<std::uint32_t>(c) == 0xffffffffu; }
+
+// The look a node is drawn with: its own under its parent's. White at full opacity leaves the
+// other factor as it is (mul255(a, 255) == a), and most of the tree is drawn untinted, so most
+// nodes skip the products.
+Color4B cascade(Color4B own, Color4B parent) {
+  if (isOpaqueWhite(parent)) return own;
+  if (isOpaqueWhite(own)) return parent;
+  return {mul255(own.r, parent.r), mul255(own.g, parent.g), mul255(own.b, parent.b),
+          mul255(own.a, parent.a)};
 }
 
 }  // namespace
@@ -310,16 +323,16 @@ bool Node::isVisibleInTree() const {
   return true;
 }
 
-void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+void Node::setOpacity(std::uint8_t opacity) { look_.a = opacity; }
 
 std::uint8_t Node::getDisplayedOpacity() const {
-  return parent_ ? mul255(opacity_, parent_->getDisplayedOpacity()) : opacity_;
+  return parent_ ? mul255(look_.a, parent_->getDisplayedOpacity()) : look_.a;
 }
 
-void Node::setColor(Color3B color) { color_ = color; }
+void Node::setColor(Color3B color) { look_ = withOpacity(color, look_.a); }
 
 Color3B Node::getDisplayedColor() const {
-  return parent_ ? mulColor(color_, parent_->getDisplayedColor()) : color_;
+  return parent_ ? mulColor(getColor(), parent_->getDisplayedColor()) : getColor();
 }
 
 // --- Pause, cleanup, enter and exit ---
@@ -391,29 +404,20 @@ void Node::onExit() {
 
 // --- Drawing ---
 
-void Node::draw(DrawContext&, const Affine&, Color3B, std::uint8_t) {}
+void Node::draw(DrawContext&, const Affine&, Color4B) {}
 
-void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                 std::uint8_t parentOpacity) {
+void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
   // Many children of a drawn node are hidden: they are turned away before any of the walk's
   // set-up is paid for.
-  if (visible_) visitShown(ctx, parentWorld, parentColor, parentOpacity);
+  if (visible_) visitShown(ctx, parentWorld, parentLook);
 }
 
-void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                      std::uint8_t parentOpacity) {
+void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
   const Affine world = parentWorld * getNodeToParentTransform();
-  // White and full opacity leave the other factor as it is (mul255(a, 255) == a): most of the
-  // tree is drawn untinted, so most nodes skip the products.
-  const Color3B color = parentColor == kWhite ? color_
-                        : color_ == kWhite    ? parentColor
-                                              : mulColor(color_, parentColor);
-  const std::uint8_t opacity = parentOpacity == 255 ? opacity_
-                               : opacity_ == 255    ? parentOpacity
-                                                    : mul255(opacity_, parentOpacity);
+  const Color4B look = cascade(look_, parentLook);
   if (children_.empty()) {
     // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.
-    draw(ctx, world, color, opacity);
+    draw(ctx, world, look);
     return;
   }
   sortChildrenIfNeeded();
@@ -436,17 +440,17 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B paren
     if (child->zOrder_ >= 0) break;
     if (child->skippedByWalk()) continue;
     if (toCall > 0) --toCall;
-    child->visit(ctx, world, color, opacity);
+    child->visit(ctx, world, look);
     list = &walk.list();
   }
-  draw(ctx, world, color, opacity);
+  draw(ctx, world, look);
   list = &walk.list();
   for (; i < list->size(); ++i) {
     if (toCall == 0 && !walk.detached && walkFlagChanges == flagsAtStart) break;
     Node* child = (*list)[i].get();
     if (child->skippedByWalk()) continue;
     if (toCall > 0) --toCall;
-    child->visit(ctx, world, color, opacity);
+    child->visit(ctx, world, look);
     list = &walk.list();
   }
 }

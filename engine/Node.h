@@ -112,10 +112,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // True when this node and all its ancestors are visible.
   bool isVisibleInTree() const;
   virtual void setOpacity(std::uint8_t opacity);
-  std::uint8_t getOpacity() const { return opacity_; }
+  std::uint8_t getOpacity() const { return look_.a; }
   std::uint8_t getDisplayedOpacity() const;  // cascaded
   virtual void setColor(Color3B color);
-  Color3B getColor() const { return color_; }
+  Color3B getColor() const { return colorOf(look_); }
   Color3B getDisplayedColor() const;  // cascaded
 
   // --- Actions (see engine/actions/Action.h for the timing contract). ---
@@ -157,15 +157,15 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void onExit();
 
   // Draw hook: a node that shows something overrides this and hands draw commands to the
-  // renderer. `world` is this node's node-to-world transform, `color`/`opacity` cascaded.
-  // DrawContext (engine/DrawContext.h) carries the backend and the clip stack.
+  // renderer. `world` is this node's node-to-world transform, `look` its cascaded colour (r, g,
+  // b) and opacity (a). DrawContext (engine/DrawContext.h) carries the backend and the clip
+  // stack.
   struct DrawContext;
-  virtual void draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity);
+  virtual void draw(DrawContext& ctx, const Affine& world, Color4B look);
   // Walks the visible subtree in drawing order (used by the director once per frame). A draw
   // hook may edit the tree: the frame draws the children there were when the walk reached their
   // parent, the next frame the tree as it then stands.
-  virtual void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                     std::uint8_t parentOpacity);
+  virtual void visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook);
 
  protected:
   Node();
@@ -182,8 +182,7 @@ class Node : public std::enable_shared_from_this<Node> {
  private:
   struct ChildWalk;
   // visit() of a visible node; kept out of line so that turning a hidden node away stays cheap.
-  [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld,
-                                    Color3B parentColor, std::uint8_t parentOpacity);
+  [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook);
   void attach(Node* parent, int zOrder);
   void detachChild(std::size_t index, bool cleanup);
   // Called before children_ changes (added, removed or re-sorted): every walk over it that is
@@ -203,8 +202,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool visitedWhenHidden_ = false;
   mutable bool transformDirty_ = true;
   mutable bool childrenDirty_ = false;
-  std::uint8_t opacity_ = 255;
-  Color3B color_ = kWhite;
+  Color4B look_ = kOpaqueWhite;  // colour and opacity
   int zOrder_ = 0;
   mutable std::vector<Ptr<Node>> children_;
   std::size_t skippedChildren_ = 0;  // children for which skippedByWalk() holds

@@ -41,10 +41,9 @@ void Sprite::setContentSize(Size size) {
   Node::setContentSize(size);
 }
 
-void Sprite::draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity) {
+void Sprite::draw(DrawContext& ctx, const Affine& world, Color4B look) {
   if (texture_.id == kNoTexture) return;
-  drawTexturedRect(ctx, texture_.id, world, getContentSize(), {color.r, color.g, color.b, opacity},
-                   flippedX_, flippedY_);
+  drawTexturedRect(ctx, texture_.id, world, getContentSize(), look, flippedX_, flippedY_);
 }
 
 void drawTexturedRect(Node::DrawContext& ctx, TextureId texture, const Affine& world, Size size,

@@ -18,7 +18,7 @@ namespace {
 struct Hooked : Node {
   std::string* log = nullptr;
   std::function<void()> hook;
-  void draw(DrawContext&, const Affine&, Color3B, std::uint8_t) override {
+  void draw(DrawContext&, const Affine&, Color4B) override {
     *log += getName();
     if (auto h = std::move(hook)) {
       hook = nullptr;
