@@ -26,8 +26,8 @@ unsigned long long nextArrival() {
   return ++counter;
 }
 
-// Counts every change of which nodes a walk turns away, so that a walk can tell that the
-// children it has yet to reach are as it counted them.
+// Counts every change of which nodes a walk turns away and of a child's z-order, so that a
+// drawing walk can tell that the children it has yet to reach are as it listed them.
 unsigned long long walkFlagChanges = 0;
 
 std::uint8_t mul255(std::uint8_t a, std::uint8_t b) {
@@ -76,6 +76,7 @@ void Node::forEachChildAsItWas(F&& f) {
 }
 
 void Node::childrenWillChange() const {
+  callsStale_ = true;
   for (ChildWalk* w = walks_; w; w = w->outer) {
     if (w->detached) continue;
     w->snapshot = children_;
@@ -107,7 +108,6 @@ void Node::addChild(const Ptr<Node>& child, int zOrder) {
   childrenWillChange();
   children_.push_back(child);
   childrenDirty_ = true;
-  if (child->skippedByWalk()) ++skippedChildren_;
   child->attach(this, zOrder);
 }
 
@@ -151,7 +151,6 @@ void Node::removeAllChildren(bool cleanup) {
   childrenWillChange();
   std::vector<Ptr<Node>> old;
   old.swap(children_);
-  skippedChildren_ = 0;
   for (auto& child : old) {
     child->parent_ = nullptr;
     if (child->running_) child->onExit();
@@ -168,7 +167,6 @@ void Node::detachChild(std::size_t index, bool cleanup) {
   Ptr<Node> child = children_[index];
   childrenWillChange();
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
-  if (child->skippedByWalk()) --skippedChildren_;
   child->parent_ = nullptr;
   if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
@@ -213,6 +211,7 @@ void Node::setLocalZOrder(int z) {
     // Re-ordering puts the node last among its new z-order's peers.
     arrival_ = nextArrival();
     parent_->childrenDirty_ = true;
+    ++walkFlagChanges;  // a walk under way reads the z-orders it has yet to reach as they are
   }
 }
 
@@ -308,12 +307,7 @@ void Node::setWalkFlags(bool visible, bool visitedWhenHidden) {
   visitedWhenHidden_ = visitedWhenHidden;
   if (skippedByWalk() == wasSkipped) return;
   ++walkFlagChanges;
-  if (parent_ == nullptr) return;
-  if (wasSkipped) {
-    --parent_->skippedChildren_;
-  } else {
-    ++parent_->skippedChildren_;
-  }
+  if (parent_) parent_->callsStale_ = true;
 }
 
 bool Node::isVisibleInTree() const {
@@ -422,37 +416,71 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B paren
   }
   sortChildrenIfNeeded();
   // Drawing must survive a draw hook that edits the tree: the walk draws the children there
-  // were when it began (see ChildWalk). A child is called through a plain pointer: the list
-  // entry may move while it draws, the child itself stays alive. Only a call can edit the tree,
-  // so the list is looked up again after each call; hidden children (many, under a drawn
-  // screen) are turned away here without one.
-  //
-  // Once every child to call has been called, the rest of the list is not even read, as long as
-  // it is the same list (no child added, removed or re-sorted) and no node anywhere was shown or
-  // hidden since the walk began: a screen's many hidden buttons cost nothing.
+  // were when it began (see ChildWalk), and a child shown or hidden, or given another z-order,
+  // on the way counts at once for the children not yet reached. While nothing changes, the
+  // walk goes down the list of children to call (hidden ones, many under a drawn screen, are
+  // never read); after the first change it carries on over every child as it now stands.
+  // A child is called through a plain pointer: the walk's list keeps it alive.
   const ChildWalk walk(*this);
-  const unsigned long long flagsAtStart = walkFlagChanges;
-  std::size_t toCall = children_.size() - skippedChildren_;
-  const std::vector<Ptr<Node>>* list = &walk.list();
-  std::size_t i = 0;
-  for (; i < list->size(); ++i) {
-    Node* child = (*list)[i].get();
-    if (child->zOrder_ >= 0) break;
-    if (child->skippedByWalk()) continue;
-    if (toCall > 0) --toCall;
-    child->visit(ctx, world, look);
-    list = &walk.list();
+  if (walk.outer != nullptr) {  // another walk over these children is under way: no list
+    visitRest(ctx, world, look, walk, 0, false);
+    return;
+  }
+  if (callsStale_) listCalls();
+  const unsigned long long changesAtStart = walkFlagChanges;
+  const auto changed = [&] { return walk.detached || walkFlagChanges != changesAtStart; };
+  std::size_t k = 0;
+  for (; k < callsBehind_; ++k) {
+    const Call c = calls_[k];
+    c.node->visit(ctx, world, look);
+    if (changed()) return visitRest(ctx, world, look, walk, c.index + 1, false);
   }
   draw(ctx, world, look);
-  list = &walk.list();
+  if (changed()) return visitRest(ctx, world, look, walk, firstInFront_, true);
+  for (; k < calls_.size(); ++k) {
+    const Call c = calls_[k];
+    c.node->visit(ctx, world, look);
+    if (changed()) return visitRest(ctx, world, look, walk, c.index + 1, true);
+  }
+}
+
+void Node::visitRest(DrawContext& ctx, const Affine& world, Color4B look, const ChildWalk& walk,
+                     std::size_t from, bool selfDrawn) {
+  // Only a call can edit the tree, so the list is looked up again after each one.
+  const std::vector<Ptr<Node>>* list = &walk.list();
+  std::size_t i = from;
+  if (!selfDrawn) {
+    for (; i < list->size(); ++i) {
+      Node* child = (*list)[i].get();
+      if (child->zOrder_ >= 0) break;
+      if (child->skippedByWalk()) continue;
+      child->visit(ctx, world, look);
+      list = &walk.list();
+    }
+    draw(ctx, world, look);
+    list = &walk.list();
+  }
   for (; i < list->size(); ++i) {
-    if (toCall == 0 && !walk.detached && walkFlagChanges == flagsAtStart) break;
     Node* child = (*list)[i].get();
     if (child->skippedByWalk()) continue;
-    if (toCall > 0) --toCall;
     child->visit(ctx, world, look);
     list = &walk.list();
   }
+}
+
+void Node::listCalls() const {
+  calls_.clear();
+  callsBehind_ = 0;
+  firstInFront_ = children_.size();
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Node* child = children_[i].get();
+    const bool behind = child->zOrder_ < 0;
+    if (!behind && firstInFront_ == children_.size()) firstInFront_ = i;
+    if (child->skippedByWalk()) continue;
+    calls_.push_back({child, i});
+    if (behind) ++callsBehind_;
+  }
+  callsStale_ = false;
 }
 
 void forEachVisibleInDrawingOrder(Node* node, const std::function<void(Node*)>& f) {

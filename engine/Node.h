@@ -183,6 +183,12 @@ class Node : public std::enable_shared_from_this<Node> {
   struct ChildWalk;
   // visit() of a visible node; kept out of line so that turning a hidden node away stays cheap.
   [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook);
+  // The rest of a drawing walk once the tree changed under it: every child from place `from`
+  // of the walk's list on is looked at as it now stands; `selfDrawn` once draw() has been made.
+  void visitRest(DrawContext& ctx, const Affine& world, Color4B look, const ChildWalk& walk,
+                 std::size_t from, bool selfDrawn);
+  // Lists the children a walk calls (calls_) from children_ as it stands.
+  void listCalls() const;
   void attach(Node* parent, int zOrder);
   void detachChild(std::size_t index, bool cleanup);
   // Called before children_ changes (added, removed or re-sorted): every walk over it that is
@@ -194,7 +200,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void transformChanged() { transformDirty_ = true; }
   // Whether a drawn parent's walk turns this node away without a call.
   bool skippedByWalk() const { return !visible_ && !visitedWhenHidden_; }
-  // Sets both flags, keeping the parent's skippedChildren_ right.
+  // Sets both flags; the parent lists its calls again when skippedByWalk() changes.
   void setWalkFlags(bool visible, bool visitedWhenHidden);
 
   // What every frame's walk reads comes first, together.
@@ -204,8 +210,18 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool childrenDirty_ = false;
   Color4B look_ = kOpaqueWhite;  // colour and opacity
   int zOrder_ = 0;
+  mutable bool callsStale_ = true;
   mutable std::vector<Ptr<Node>> children_;
-  std::size_t skippedChildren_ = 0;  // children for which skippedByWalk() holds
+  // The children a frame's walk calls (skippedByWalk() false), in drawing order, each with its
+  // place in children_: the walk reads only these, never a hidden child. Listed again once
+  // children_ or a child's walk flags have changed.
+  struct Call {
+    Node* node;
+    std::size_t index;
+  };
+  mutable std::vector<Call> calls_;
+  mutable std::size_t callsBehind_ = 0;   // leading calls_ with a negative z-order
+  mutable std::size_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
   mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
   mutable Affine localTransform_;
   Node* parent_ = nullptr;
