@@ -25,20 +25,15 @@ void DrawList::replayAndKeep() {
 }
 
 void DrawList::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
-  DrawCommand& c = recording_->commands.emplace_back();
-  c.texture = texture;
-  c.tint = tint;
-  c.quad = quad;
+  recording_->commands.emplace_back(texture, quad, tint);
 }
 
 void DrawList::pushClip(const Rect& designRect) {
-  DrawCommand& c = recording_->commands.emplace_back();
-  c.kind = DrawCommand::Kind::PushClip;
-  c.clip = designRect;
+  recording_->commands.emplace_back(DrawCommand::Kind::PushClip).clip = designRect;
 }
 
 void DrawList::popClip() {
-  recording_->commands.emplace_back().kind = DrawCommand::Kind::PopClip;
+  recording_->commands.emplace_back(DrawCommand::Kind::PopClip);
 }
 
 }  // namespace qe

@@ -12,6 +12,11 @@ namespace qe {
 
 struct DrawCommand {
   enum class Kind : std::uint8_t { Quad, PushClip, PopClip };
+  DrawCommand() = default;
+  // A quad, built in place in the frame's list.
+  DrawCommand(TextureId t, const Quad& q, Color4B c) : texture(t), tint(c), quad(q) {}
+  explicit DrawCommand(Kind k) : kind(k) {}
+
   Kind kind = Kind::Quad;
   TextureId texture = kNoTexture;  // Quad
   Color4B tint;                    // Quad
