@@ -470,16 +470,18 @@ void Node::visitRest(DrawContext& ctx, const Affine& world, Color4B look, const 
 
 void Node::listCalls() const {
   calls_.clear();
-  callsBehind_ = 0;
-  firstInFront_ = children_.size();
+  std::size_t behind = 0;
+  std::size_t firstInFront = children_.size();
   for (std::size_t i = 0; i < children_.size(); ++i) {
     Node* child = children_[i].get();
-    const bool behind = child->zOrder_ < 0;
-    if (!behind && firstInFront_ == children_.size()) firstInFront_ = i;
+    const bool isBehind = child->zOrder_ < 0;
+    if (!isBehind && firstInFront == children_.size()) firstInFront = i;
     if (child->skippedByWalk()) continue;
     calls_.push_back({child, i});
-    if (behind) ++callsBehind_;
+    if (isBehind) ++behind;
   }
+  callsBehind_ = static_cast<std::uint32_t>(behind);
+  firstInFront_ = static_cast<std::uint32_t>(firstInFront);
   callsStale_ = false;
 }
 

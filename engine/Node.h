@@ -203,14 +203,16 @@ class Node : public std::enable_shared_from_this<Node> {
   // Sets both flags; the parent lists its calls again when skippedByWalk() changes.
   void setWalkFlags(bool visible, bool visitedWhenHidden);
 
-  // What every frame's walk reads comes first, together.
+  // What every frame's walk reads of a node comes first, together: with the vtable pointer
+  // and the weak self-reference it fills the first two cache lines.
   bool visible_ = true;
   bool visitedWhenHidden_ = false;
   mutable bool transformDirty_ = true;
   mutable bool childrenDirty_ = false;
-  Color4B look_ = kOpaqueWhite;  // colour and opacity
-  int zOrder_ = 0;
   mutable bool callsStale_ = true;
+  Color4B look_ = kOpaqueWhite;  // colour and opacity
+  mutable Affine localTransform_;
+  Size contentSize_;
   mutable std::vector<Ptr<Node>> children_;
   // The children a frame's walk calls (skippedByWalk() false), in drawing order, each with its
   // place in children_: the walk reads only these, never a hidden child. Listed again once
@@ -220,12 +222,12 @@ class Node : public std::enable_shared_from_this<Node> {
     std::size_t index;
   };
   mutable std::vector<Call> calls_;
-  mutable std::size_t callsBehind_ = 0;   // leading calls_ with a negative z-order
-  mutable std::size_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
   mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
-  mutable Affine localTransform_;
-  Node* parent_ = nullptr;
+  mutable std::uint32_t callsBehind_ = 0;   // leading calls_ with a negative z-order
+  mutable std::uint32_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
 
+  Node* parent_ = nullptr;
+  int zOrder_ = 0;
   unsigned long long arrival_ = 0;  // insertion order among siblings
   int tag_ = kInvalidTag;
   std::string name_;
@@ -234,7 +236,6 @@ class Node : public std::enable_shared_from_this<Node> {
 
   Vec2 position_;
   Vec2 anchor_;
-  Size contentSize_;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0, rotationX_ = 0;
 };
