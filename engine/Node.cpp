@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "engine/Director.h"
 #include "engine/DrawContext.h"
@@ -29,6 +31,9 @@ unsigned long long nextArrival() {
 // Counts every change of which nodes a walk turns away and of a child's z-order, so that a
 // drawing walk can tell that the children it has yet to reach are as it listed them.
 unsigned long long walkFlagChanges = 0;
+
+// Numbers the world transforms the drawing walk composes.
+unsigned long long worldVersions = 0;
 
 std::uint8_t mul255(std::uint8_t a, std::uint8_t b) {
   return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127u) / 255u);
@@ -61,12 +66,13 @@ struct Node::ChildWalk {
   ~ChildWalk() { node.walks_ = outer; }
   ChildWalk(const ChildWalk&) = delete;
   ChildWalk& operator=(const ChildWalk&) = delete;
-  const std::vector<Ptr<Node>>& list() const { return detached ? snapshot : node.children_; }
+  const std::vector<Ptr<Node>>& list() const { return detached ? *snapshot : node.children_; }
 
   const Node& node;
   ChildWalk* outer;
   bool detached = false;
-  std::vector<Ptr<Node>> snapshot;
+  // Held by pointer: a walk that copies nothing (almost every one) ends without a call.
+  std::unique_ptr<std::vector<Ptr<Node>>> snapshot;
 };
 
 template <class F>
@@ -79,7 +85,7 @@ void Node::childrenWillChange() const {
   callsStale_ = true;
   for (ChildWalk* w = walks_; w; w = w->outer) {
     if (w->detached) continue;
-    w->snapshot = children_;
+    w->snapshot = std::make_unique<std::vector<Ptr<Node>>>(children_);
     w->detached = true;
   }
 }
@@ -406,8 +412,28 @@ void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook
   if (visible_) visitShown(ctx, parentWorld, parentLook);
 }
 
-void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
+inline const Affine& Node::worldUnder(const Affine& parentWorld) {
+  const bool underParent = parent_ != nullptr && &parentWorld == &parent_->world_;
+  if (underParent && !worldStale_ && parentWorldSeen_ == parent_->worldVersion_) return world_;
+  return composeWorld(parentWorld, underParent);
+}
+
+const Affine& Node::composeWorld(const Affine& parentWorld, bool underParent) {
   const Affine world = parentWorld * getNodeToParentTransform();
+  // A new number only for another value (to the bit), so that the scene, composed afresh every
+  // frame, leaves what is below it as it was.
+  if (worldVersion_ == 0 || std::memcmp(&world, &world_, sizeof world) != 0) {
+    world_ = world;
+    worldVersion_ = ++worldVersions;
+  }
+  worldStale_ = false;
+  parentWorldSeen_ = underParent ? parent_->worldVersion_ : 0;
+  return world_;
+}
+
+void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
+  // Children are drawn under world_ itself, so each can tell whether it moved since.
+  const Affine& world = worldUnder(parentWorld);
   const Color4B look = cascade(look_, parentLook);
   if (children_.empty()) {
     // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.

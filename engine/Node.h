@@ -189,6 +189,10 @@ class Node : public std::enable_shared_from_this<Node> {
                  std::size_t from, bool selfDrawn);
   // Lists the children a walk calls (calls_) from children_ as it stands.
   void listCalls() const;
+  // This node's world transform when drawn under `parentWorld`: the one of the last frame
+  // while neither the node nor, when drawn under its parent, the parent's has changed.
+  const Affine& worldUnder(const Affine& parentWorld);
+  [[gnu::noinline]] const Affine& composeWorld(const Affine& parentWorld, bool underParent);
   void attach(Node* parent, int zOrder);
   void detachChild(std::size_t index, bool cleanup);
   // Called before children_ changes (added, removed or re-sorted): every walk over it that is
@@ -197,7 +201,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // f(child) for each child there is now, in the list's order, whatever f adds or removes.
   template <class F>
   void forEachChildAsItWas(F&& f);
-  void transformChanged() { transformDirty_ = true; }
+  void transformChanged() {
+    transformDirty_ = true;
+    worldStale_ = true;
+  }
   // Whether a drawn parent's walk turns this node away without a call.
   bool skippedByWalk() const { return !visible_ && !visitedWhenHidden_; }
   // Sets both flags; the parent lists its calls again when skippedByWalk() changes.
@@ -225,6 +232,12 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
   mutable std::uint32_t callsBehind_ = 0;   // leading calls_ with a negative z-order
   mutable std::uint32_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
+  // The world transform of the last drawing walk, the number its value was given (unique in
+  // the process, 0 before the first), and that of the parent's it was composed with.
+  Affine world_;
+  unsigned long long worldVersion_ = 0;
+  unsigned long long parentWorldSeen_ = 0;
+  bool worldStale_ = true;  // the local transform changed since
 
   Node* parent_ = nullptr;
   int zOrder_ = 0;
