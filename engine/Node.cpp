@@ -440,6 +440,10 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B paren
     draw(ctx, world, look);
     return;
   }
+  visitChildren(ctx, world, look);
+}
+
+void Node::visitChildren(DrawContext& ctx, const Affine& world, Color4B look) {
   sortChildrenIfNeeded();
   // Drawing must survive a draw hook that edits the tree: the walk draws the children there
   // were when it began (see ChildWalk), and a child shown or hidden, or given another z-order,

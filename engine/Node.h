@@ -183,6 +183,9 @@ class Node : public std::enable_shared_from_this<Node> {
   struct ChildWalk;
   // visit() of a visible node; kept out of line so that turning a hidden node away stays cheap.
   [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook);
+  // The walk of a node with children: those behind it, its own draw(), those in front. Apart,
+  // so that a leaf's walk is a few loads and the draw call.
+  [[gnu::noinline]] void visitChildren(DrawContext& ctx, const Affine& world, Color4B look);
   // The rest of a drawing walk once the tree changed under it: every child from place `from`
   // of the walk's list on is looked at as it now stands; `selfDrawn` once draw() has been made.
   void visitRest(DrawContext& ctx, const Affine& world, Color4B look, const ChildWalk& walk,
@@ -211,16 +214,23 @@ class Node : public std::enable_shared_from_this<Node> {
   void setWalkFlags(bool visible, bool visitedWhenHidden);
 
   // What every frame's walk reads of a node comes first, together: with the vtable pointer
-  // and the weak self-reference it fills the first two cache lines.
+  // and the weak self-reference, a leaf's fill the first two cache lines, a parent's three.
   bool visible_ = true;
   bool visitedWhenHidden_ = false;
   mutable bool transformDirty_ = true;
   mutable bool childrenDirty_ = false;
   mutable bool callsStale_ = true;
+  bool worldStale_ = true;  // the local transform changed since world_ was composed
   Color4B look_ = kOpaqueWhite;  // colour and opacity
-  mutable Affine localTransform_;
+  Node* parent_ = nullptr;
+  // The world transform of the last drawing walk, the number its value was given (unique in
+  // the process, 0 before the first), and that of the parent's it was composed with.
+  unsigned long long parentWorldSeen_ = 0;
+  unsigned long long worldVersion_ = 0;
+  Affine world_;
   Size contentSize_;
   mutable std::vector<Ptr<Node>> children_;
+  mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
   // The children a frame's walk calls (skippedByWalk() false), in drawing order, each with its
   // place in children_: the walk reads only these, never a hidden child. Listed again once
   // children_ or a child's walk flags have changed.
@@ -229,17 +239,10 @@ class Node : public std::enable_shared_from_this<Node> {
     std::size_t index;
   };
   mutable std::vector<Call> calls_;
-  mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
   mutable std::uint32_t callsBehind_ = 0;   // leading calls_ with a negative z-order
   mutable std::uint32_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
-  // The world transform of the last drawing walk, the number its value was given (unique in
-  // the process, 0 before the first), and that of the parent's it was composed with.
-  Affine world_;
-  unsigned long long worldVersion_ = 0;
-  unsigned long long parentWorldSeen_ = 0;
-  bool worldStale_ = true;  // the local transform changed since
 
-  Node* parent_ = nullptr;
+  mutable Affine localTransform_;
   int zOrder_ = 0;
   unsigned long long arrival_ = 0;  // insertion order among siblings
   int tag_ = kInvalidTag;
