@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 #include "engine/Director.h"
 #include "engine/DrawContext.h"
@@ -63,7 +62,10 @@ Color4B cascade(Color4B own, Color4B parent) {
 // no change copy nothing.
 struct Node::ChildWalk {
   explicit ChildWalk(const Node& n) : node(n), outer(n.walks_) { n.walks_ = this; }
-  ~ChildWalk() { node.walks_ = outer; }
+  ~ChildWalk() {
+    node.walks_ = outer;
+    if (detached) dropSnapshot();
+  }
   ChildWalk(const ChildWalk&) = delete;
   ChildWalk& operator=(const ChildWalk&) = delete;
   const std::vector<Ptr<Node>>& list() const { return detached ? *snapshot : node.children_; }
@@ -71,8 +73,12 @@ struct Node::ChildWalk {
   const Node& node;
   ChildWalk* outer;
   bool detached = false;
-  // Held by pointer: a walk that copies nothing (almost every one) ends without a call.
-  std::unique_ptr<std::vector<Ptr<Node>>> snapshot;
+  // Owned, and held by a plain pointer: a walk that copies nothing (almost every one) ends
+  // with one test, not a destructor call.
+  std::vector<Ptr<Node>>* snapshot = nullptr;
+
+ private:
+  [[gnu::noinline]] void dropSnapshot() { delete snapshot; }
 };
 
 template <class F>
@@ -85,7 +91,7 @@ void Node::childrenWillChange() const {
   callsStale_ = true;
   for (ChildWalk* w = walks_; w; w = w->outer) {
     if (w->detached) continue;
-    w->snapshot = std::make_unique<std::vector<Ptr<Node>>>(children_);
+    w->snapshot = new std::vector<Ptr<Node>>(children_);
     w->detached = true;
   }
 }
