@@ -40,13 +40,12 @@ bool SettingsNotice::init() {
   return true;
 }
 
-void SettingsNotice::draw(DrawContext& ctx, const qe::Affine& world, qe::Color3B color,
-                          std::uint8_t opacity) {
-  const auto alpha = static_cast<std::uint8_t>((unsigned{opacity} * kPanelColor.a + 127u) / 255u);
+void SettingsNotice::draw(DrawContext& ctx, const qe::Affine& world, qe::Color4B look) {
+  const auto alpha = static_cast<std::uint8_t>((unsigned{look.a} * kPanelColor.a + 127u) / 255u);
   qe::drawTexturedRect(ctx, qe::kNoTexture, world, getContentSize(),
-                       {static_cast<std::uint8_t>(kPanelColor.r * color.r / 255),
-                        static_cast<std::uint8_t>(kPanelColor.g * color.g / 255),
-                        static_cast<std::uint8_t>(kPanelColor.b * color.b / 255), alpha});
+                       {static_cast<std::uint8_t>(kPanelColor.r * look.r / 255),
+                        static_cast<std::uint8_t>(kPanelColor.g * look.g / 255),
+                        static_cast<std::uint8_t>(kPanelColor.b * look.b / 255), alpha});
 }
 
 qe::Node* current() {

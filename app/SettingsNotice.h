@@ -21,8 +21,7 @@ class SettingsNotice : public qe::Node {
 
   // The panel behind the text: a plain quad with no texture, which backends fill with the
   // tint.
-  void draw(DrawContext& ctx, const qe::Affine& world, qe::Color3B color,
-            std::uint8_t opacity) override;
+  void draw(DrawContext& ctx, const qe::Affine& world, qe::Color4B look) override;
 
  protected:
   SettingsNotice(std::string message, float width);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,8 @@ struct InputBatch {
 
 enum class CaptureResult { Ok, Unsupported, Failed };
 
+struct RecordedFrame;  // engine/RecordedFrame.h
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -112,6 +115,10 @@ class Backend {
   virtual void pushClip(const Rect& designRect) = 0;
   virtual void popClip() = 0;
   virtual void endFrame() = 0;
+  // A whole frame the director recorded, in place of the calls from beginFrame to endFrame.
+  // The frame is never changed while a backend holds it, so one that only keeps what it
+  // draws may keep the frame itself. By default it is played through the calls above.
+  virtual void drawFrame(const std::shared_ptr<const RecordedFrame>& frame);
   // Whether the director may leave out a frame that would draw exactly what the last one
   // drew: the window keeps showing that one, and a screen at rest costs no drawing. Asked
   // every frame; a backend that must see every frame, or whose picture was lost (a window

@@ -52,16 +52,15 @@ Rect ClippingNode::stencilWorldRect(const Affine& world) const {
   return acc.value_or(Rect(world.tx, world.ty, 0, 0));  // an empty stencil shows nothing
 }
 
-void ClippingNode::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                         std::uint8_t parentOpacity) {
+void ClippingNode::visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
   if (!isVisible()) return;
   if (!stencil_ || inverted_) {
-    Node::visit(ctx, parentWorld, parentColor, parentOpacity);
+    Node::visit(ctx, parentWorld, parentLook);
     return;
   }
   const Affine world = parentWorld * getNodeToParentTransform();
   ctx.pushClip(stencilWorldRect(world));
-  Node::visit(ctx, parentWorld, parentColor, parentOpacity);
+  Node::visit(ctx, parentWorld, parentLook);
   ctx.popClip();
 }
 

@@ -27,8 +27,7 @@ class ClippingNode : public Node {
   // The clipping rectangle in world (design) space for a clipping node drawn with `world`.
   Rect stencilWorldRect(const Affine& world) const;
 
-  void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-             std::uint8_t parentOpacity) override;
+  void visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) override;
   void onEnter() override;
   void onExit() override;
   void cleanup() override;

@@ -284,7 +284,7 @@ void Director::Impl::drawScene(bool force) {
   drawList.begin(scale, scale, offset);
   if (scene) {
     Node::DrawContext ctx(drawList);
-    scene->visit(ctx, Affine{}, kWhite, 255);
+    scene->visit(ctx, Affine{}, kOpaqueWhite);
   }
   if (force || !drawList.sameAsKept() || !backend.mayKeepLastFrame()) drawList.replayAndKeep();
   drawing = false;

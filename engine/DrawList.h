@@ -6,9 +6,10 @@
 // everything else (textures, text, audio, files) goes straight to the real backend. Texture
 // ids are never reused for other pictures, so equal lists draw equal frames.
 
-#include <vector>
+#include <memory>
 
 #include "engine/ForwardingBackend.h"
+#include "engine/RecordedFrame.h"
 
 namespace qe {
 
@@ -20,7 +21,7 @@ class DrawList final : public ForwardingBackend {
   void begin(float scaleX, float scaleY, Vec2 offset);
   // The frame just recorded draws the same as the one kept by keep().
   bool sameAsKept() const;
-  // Plays the recorded frame into the real backend (beginFrame ... endFrame) and keeps it.
+  // Hands the recorded frame to the real backend (Backend::drawFrame) and keeps it.
   void replayAndKeep();
   // Forgets the kept frame: the next one is drawn whatever it holds.
   void forgetKept() { keptValid_ = false; }
@@ -33,24 +34,10 @@ class DrawList final : public ForwardingBackend {
   void endFrame() override {}
 
  private:
-  enum class Kind { Quad, PushClip, PopClip };
-  struct Command {
-    Kind kind = Kind::Quad;
-    TextureId texture = kNoTexture;
-    Quad quad;
-    Color4B tint;
-    Rect clip;
-    bool operator==(const Command& other) const;
-  };
-  struct Frame {
-    float scaleX = 1, scaleY = 1;
-    Vec2 offset;
-    std::vector<Command> commands;
-    bool operator==(const Frame& other) const = default;
-  };
-
-  Frame recording_;
-  Frame kept_;
+  // Shared with the backend, which may hold the frame it shows: a frame it still holds is
+  // never recorded into again.
+  std::shared_ptr<RecordedFrame> recording_ = std::make_shared<RecordedFrame>();
+  std::shared_ptr<RecordedFrame> kept_ = std::make_shared<RecordedFrame>();
   bool keptValid_ = false;
 };
 

@@ -126,10 +126,10 @@ void Label::setLineHeight(float height) {
   render();
 }
 
-void Label::draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity) {
+void Label::draw(DrawContext& ctx, const Affine& world, Color4B look) {
   if (image_.id == kNoTexture) return;
-  const auto alpha = static_cast<std::uint8_t>((static_cast<unsigned>(opacity) * textAlpha_ + 127u) / 255u);
-  drawTexturedRect(ctx, image_.id, world, image_.size, {color.r, color.g, color.b, alpha});
+  look.a = static_cast<std::uint8_t>((static_cast<unsigned>(look.a) * textAlpha_ + 127u) / 255u);
+  drawTexturedRect(ctx, image_.id, world, image_.size, look);
 }
 
 }  // namespace qe

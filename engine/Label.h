@@ -45,7 +45,7 @@ class Label : public Node {
   unsigned getRenderCount() const { return renderCount_; }
   TextureId getTextureId() const { return image_.id; }
 
-  void draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity) override;
+  void draw(DrawContext& ctx, const Affine& world, Color4B look) override;
 
  protected:
   Label();

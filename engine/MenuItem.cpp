@@ -153,10 +153,9 @@ void MenuItemLabel::setLabel(const Ptr<Node>& label) {
   setContentSize(label->getContentSize());
 }
 
-void MenuItemLabel::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                          std::uint8_t parentOpacity) {
+void MenuItemLabel::visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
   if (label_ && label_->getContentSize() != getContentSize()) setContentSize(label_->getContentSize());
-  MenuItem::visit(ctx, parentWorld, parentColor, parentOpacity);
+  MenuItem::visit(ctx, parentWorld, parentLook);
 }
 
 void MenuItemLabel::setColor(Color3B color) {

@@ -109,8 +109,7 @@ class MenuItemLabel : public MenuItem {
   void setEnabled(bool enabled) override;
   void setColor(Color3B color) override;  // the look while enabled
   // Keeps the item's size equal to the label's, which changes with its text.
-  void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-             std::uint8_t parentOpacity) override;
+  void visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) override;
 
  protected:
   MenuItemLabel() { setVisitedWhenHidden(true); }  // its visit keeps the size, hidden too

@@ -4,7 +4,9 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Director.h"
 #include "engine/DrawContext.h"
@@ -25,9 +27,12 @@ unsigned long long nextArrival() {
   return ++counter;
 }
 
-// Counts every change of which nodes a walk turns away, so that a walk can tell that the
-// children it has yet to reach are as it counted them.
+// Counts every change of which nodes a walk turns away and of a child's z-order, so that a
+// drawing walk can tell that the children it has yet to reach are as it listed them.
 unsigned long long walkFlagChanges = 0;
+
+// Numbers the world transforms the drawing walk composes.
+unsigned long long worldVersions = 0;
 
 std::uint8_t mul255(std::uint8_t a, std::uint8_t b) {
   return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127u) / 255u);
@@ -35,6 +40,18 @@ std::uint8_t mul255(std::uint8_t a, std::uint8_t b) {
 
 Color3B mulColor(Color3B a, Color3B b) {
   return {mul255(a.r, b.r), mul255(a.g, b.g), mul255(a.b, b.b)};
+}
+
+bool isOpaqueWhite(Color4B c) { return std::bit_cast<std::uint32_t>(c) == 0xffffffffu; }
+
+// The look a node is drawn with: its own under its parent's. White at full opacity leaves the
+// other factor as it is (mul255(a, 255) == a), and most of the tree is drawn untinted, so most
+// nodes skip the products.
+Color4B cascade(Color4B own, Color4B parent) {
+  if (isOpaqueWhite(parent)) return own;
+  if (isOpaqueWhite(own)) return parent;
+  return {mul255(own.r, parent.r), mul255(own.g, parent.g), mul255(own.b, parent.b),
+          mul255(own.a, parent.a)};
 }
 
 }  // namespace
@@ -45,15 +62,23 @@ Color3B mulColor(Color3B a, Color3B b) {
 // no change copy nothing.
 struct Node::ChildWalk {
   explicit ChildWalk(const Node& n) : node(n), outer(n.walks_) { n.walks_ = this; }
-  ~ChildWalk() { node.walks_ = outer; }
+  ~ChildWalk() {
+    node.walks_ = outer;
+    if (detached) dropSnapshot();
+  }
   ChildWalk(const ChildWalk&) = delete;
   ChildWalk& operator=(const ChildWalk&) = delete;
-  const std::vector<Ptr<Node>>& list() const { return detached ? snapshot : node.children_; }
+  const std::vector<Ptr<Node>>& list() const { return detached ? *snapshot : node.children_; }
 
   const Node& node;
   ChildWalk* outer;
   bool detached = false;
-  std::vector<Ptr<Node>> snapshot;
+  // Owned, and held by a plain pointer: a walk that copies nothing (almost every one) ends
+  // with one test, not a destructor call.
+  std::vector<Ptr<Node>>* snapshot = nullptr;
+
+ private:
+  [[gnu::noinline]] void dropSnapshot() { delete snapshot; }
 };
 
 template <class F>
@@ -63,9 +88,10 @@ void Node::forEachChildAsItWas(F&& f) {
 }
 
 void Node::childrenWillChange() const {
+  callsStale_ = true;
   for (ChildWalk* w = walks_; w; w = w->outer) {
     if (w->detached) continue;
-    w->snapshot = children_;
+    w->snapshot = new std::vector<Ptr<Node>>(children_);
     w->detached = true;
   }
 }
@@ -97,7 +123,6 @@ void Node::addChild(const Ptr<Node>& child, int zOrder) {
   if (children_.capacity() == 0) children_.reserve(4);
   children_.push_back(child);
   childrenDirty_ = true;
-  if (child->skippedByWalk()) ++skippedChildren_;
   child->attach(this, zOrder);
 }
 
@@ -141,7 +166,6 @@ void Node::removeAllChildren(bool cleanup) {
   childrenWillChange();
   std::vector<Ptr<Node>> old;
   old.swap(children_);
-  skippedChildren_ = 0;
   for (auto& child : old) {
     child->parent_ = nullptr;
     if (child->running_) child->onExit();
@@ -158,7 +182,6 @@ void Node::detachChild(std::size_t index, bool cleanup) {
   Ptr<Node> child = children_[index];
   childrenWillChange();
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
-  if (child->skippedByWalk()) --skippedChildren_;
   child->parent_ = nullptr;
   if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
@@ -203,6 +226,7 @@ void Node::setLocalZOrder(int z) {
     // Re-ordering puts the node last among its new z-order's peers.
     arrival_ = nextArrival();
     parent_->childrenDirty_ = true;
+    ++walkFlagChanges;  // a walk under way reads the z-orders it has yet to reach as they are
   }
 }
 
@@ -298,12 +322,7 @@ void Node::setWalkFlags(bool visible, bool visitedWhenHidden) {
   visitedWhenHidden_ = visitedWhenHidden;
   if (skippedByWalk() == wasSkipped) return;
   ++walkFlagChanges;
-  if (parent_ == nullptr) return;
-  if (wasSkipped) {
-    --parent_->skippedChildren_;
-  } else {
-    ++parent_->skippedChildren_;
-  }
+  if (parent_) parent_->callsStale_ = true;
 }
 
 bool Node::isVisibleInTree() const {
@@ -313,16 +332,16 @@ bool Node::isVisibleInTree() const {
   return true;
 }
 
-void Node::setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
+void Node::setOpacity(std::uint8_t opacity) { look_.a = opacity; }
 
 std::uint8_t Node::getDisplayedOpacity() const {
-  return parent_ ? mul255(opacity_, parent_->getDisplayedOpacity()) : opacity_;
+  return parent_ ? mul255(look_.a, parent_->getDisplayedOpacity()) : look_.a;
 }
 
-void Node::setColor(Color3B color) { color_ = color; }
+void Node::setColor(Color3B color) { look_ = withOpacity(color, look_.a); }
 
 Color3B Node::getDisplayedColor() const {
-  return parent_ ? mulColor(color_, parent_->getDisplayedColor()) : color_;
+  return parent_ ? mulColor(getColor(), parent_->getDisplayedColor()) : getColor();
 }
 
 // --- Pause, cleanup, enter and exit ---
@@ -397,64 +416,115 @@ void Node::onExit() {
 
 // --- Drawing ---
 
-void Node::draw(DrawContext&, const Affine&, Color3B, std::uint8_t) {}
+void Node::draw(DrawContext&, const Affine&, Color4B) {}
 
-void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                 std::uint8_t parentOpacity) {
+void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
   // Many children of a drawn node are hidden: they are turned away before any of the walk's
   // set-up is paid for.
-  if (visible_) visitShown(ctx, parentWorld, parentColor, parentOpacity);
+  if (visible_) visitShown(ctx, parentWorld, parentLook);
 }
 
-void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                      std::uint8_t parentOpacity) {
+inline const Affine& Node::worldUnder(const Affine& parentWorld) {
+  const bool underParent = parent_ != nullptr && &parentWorld == &parent_->world_;
+  if (underParent && !worldStale_ && parentWorldSeen_ == parent_->worldVersion_) return world_;
+  return composeWorld(parentWorld, underParent);
+}
+
+const Affine& Node::composeWorld(const Affine& parentWorld, bool underParent) {
   const Affine world = parentWorld * getNodeToParentTransform();
-  // White and full opacity leave the other factor as it is (mul255(a, 255) == a): most of the
-  // tree is drawn untinted, so most nodes skip the products.
-  const Color3B color = parentColor == kWhite ? color_
-                        : color_ == kWhite    ? parentColor
-                                              : mulColor(color_, parentColor);
-  const std::uint8_t opacity = parentOpacity == 255 ? opacity_
-                               : opacity_ == 255    ? parentOpacity
-                                                    : mul255(opacity_, parentOpacity);
+  // A new number only for another value (to the bit), so that the scene, composed afresh every
+  // frame, leaves what is below it as it was.
+  if (worldVersion_ == 0 || std::memcmp(&world, &world_, sizeof world) != 0) {
+    world_ = world;
+    worldVersion_ = ++worldVersions;
+  }
+  worldStale_ = false;
+  parentWorldSeen_ = underParent ? parent_->worldVersion_ : 0;
+  return world_;
+}
+
+void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
+  // Children are drawn under world_ itself, so each can tell whether it moved since.
+  const Affine& world = worldUnder(parentWorld);
+  const Color4B look = cascade(look_, parentLook);
   if (children_.empty()) {
     // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.
-    draw(ctx, world, color, opacity);
+    draw(ctx, world, look);
     return;
   }
+  visitChildren(ctx, world, look);
+}
+
+void Node::visitChildren(DrawContext& ctx, const Affine& world, Color4B look) {
   sortChildrenIfNeeded();
   // Drawing must survive a draw hook that edits the tree: the walk draws the children there
-  // were when it began (see ChildWalk). A child is called through a plain pointer: the list
-  // entry may move while it draws, the child itself stays alive. Only a call can edit the tree,
-  // so the list is looked up again after each call; hidden children (many, under a drawn
-  // screen) are turned away here without one.
-  //
-  // Once every child to call has been called, the rest of the list is not even read, as long as
-  // it is the same list (no child added, removed or re-sorted) and no node anywhere was shown or
-  // hidden since the walk began: a screen's many hidden buttons cost nothing.
+  // were when it began (see ChildWalk), and a child shown or hidden, or given another z-order,
+  // on the way counts at once for the children not yet reached. While nothing changes, the
+  // walk goes down the list of children to call (hidden ones, many under a drawn screen, are
+  // never read); after the first change it carries on over every child as it now stands.
+  // A child is called through a plain pointer: the walk's list keeps it alive.
   const ChildWalk walk(*this);
-  const unsigned long long flagsAtStart = walkFlagChanges;
-  std::size_t toCall = children_.size() - skippedChildren_;
+  if (walk.outer != nullptr) {  // another walk over these children is under way: no list
+    visitRest(ctx, world, look, walk, 0, false);
+    return;
+  }
+  if (callsStale_) listCalls();
+  const unsigned long long changesAtStart = walkFlagChanges;
+  const auto changed = [&] { return walk.detached || walkFlagChanges != changesAtStart; };
+  std::size_t k = 0;
+  for (; k < callsBehind_; ++k) {
+    const Call c = calls_[k];
+    c.node->visit(ctx, world, look);
+    if (changed()) return visitRest(ctx, world, look, walk, c.index + 1, false);
+  }
+  draw(ctx, world, look);
+  if (changed()) return visitRest(ctx, world, look, walk, firstInFront_, true);
+  for (; k < calls_.size(); ++k) {
+    const Call c = calls_[k];
+    c.node->visit(ctx, world, look);
+    if (changed()) return visitRest(ctx, world, look, walk, c.index + 1, true);
+  }
+}
+
+void Node::visitRest(DrawContext& ctx, const Affine& world, Color4B look, const ChildWalk& walk,
+                     std::size_t from, bool selfDrawn) {
+  // Only a call can edit the tree, so the list is looked up again after each one.
   const std::vector<Ptr<Node>>* list = &walk.list();
-  std::size_t i = 0;
-  for (; i < list->size(); ++i) {
-    Node* child = (*list)[i].get();
-    if (child->zOrder_ >= 0) break;
-    if (child->skippedByWalk()) continue;
-    if (toCall > 0) --toCall;
-    child->visit(ctx, world, color, opacity);
+  std::size_t i = from;
+  if (!selfDrawn) {
+    for (; i < list->size(); ++i) {
+      Node* child = (*list)[i].get();
+      if (child->zOrder_ >= 0) break;
+      if (child->skippedByWalk()) continue;
+      child->visit(ctx, world, look);
+      list = &walk.list();
+    }
+    draw(ctx, world, look);
     list = &walk.list();
   }
-  draw(ctx, world, color, opacity);
-  list = &walk.list();
   for (; i < list->size(); ++i) {
-    if (toCall == 0 && !walk.detached && walkFlagChanges == flagsAtStart) break;
     Node* child = (*list)[i].get();
     if (child->skippedByWalk()) continue;
-    if (toCall > 0) --toCall;
-    child->visit(ctx, world, color, opacity);
+    child->visit(ctx, world, look);
     list = &walk.list();
   }
+}
+
+void Node::listCalls() const {
+  calls_.clear();
+  std::size_t behind = 0;
+  std::size_t firstInFront = children_.size();
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    Node* child = children_[i].get();
+    const bool isBehind = child->zOrder_ < 0;
+    if (!isBehind && firstInFront == children_.size()) firstInFront = i;
+    if (child->skippedByWalk()) continue;
+    calls_.push_back({child, i});
+    if (isBehind) ++behind;
+  }
+  callsBehind_ = static_cast<std::uint32_t>(behind);
+  firstInFront_ = static_cast<std::uint32_t>(firstInFront);
+  callsStale_ = false;
 }
 
 void forEachVisibleInDrawingOrder(Node* node, const std::function<void(Node*)>& f) {

@@ -115,10 +115,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // True when this node and all its ancestors are visible.
   bool isVisibleInTree() const;
   virtual void setOpacity(std::uint8_t opacity);
-  std::uint8_t getOpacity() const { return opacity_; }
+  std::uint8_t getOpacity() const { return look_.a; }
   std::uint8_t getDisplayedOpacity() const;  // cascaded
   virtual void setColor(Color3B color);
-  Color3B getColor() const { return color_; }
+  Color3B getColor() const { return colorOf(look_); }
   Color3B getDisplayedColor() const;  // cascaded
 
   // --- Actions (see engine/actions/Action.h for the timing contract). ---
@@ -160,15 +160,15 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void onExit();
 
   // Draw hook: a node that shows something overrides this and hands draw commands to the
-  // renderer. `world` is this node's node-to-world transform, `color`/`opacity` cascaded.
-  // DrawContext (engine/DrawContext.h) carries the backend and the clip stack.
+  // renderer. `world` is this node's node-to-world transform, `look` its cascaded colour (r, g,
+  // b) and opacity (a). DrawContext (engine/DrawContext.h) carries the backend and the clip
+  // stack.
   struct DrawContext;
-  virtual void draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity);
+  virtual void draw(DrawContext& ctx, const Affine& world, Color4B look);
   // Walks the visible subtree in drawing order (used by the director once per frame). A draw
   // hook may edit the tree: the frame draws the children there were when the walk reached their
   // parent, the next frame the tree as it then stands.
-  virtual void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                     std::uint8_t parentOpacity);
+  virtual void visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook);
 
  protected:
   Node();
@@ -211,8 +211,20 @@ class Node : public std::enable_shared_from_this<Node> {
 
   struct ChildWalk;
   // visit() of a visible node; kept out of line so that turning a hidden node away stays cheap.
-  [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld,
-                                    Color3B parentColor, std::uint8_t parentOpacity);
+  [[gnu::noinline]] void visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook);
+  // The walk of a node with children: those behind it, its own draw(), those in front. Apart,
+  // so that a leaf's walk is a few loads and the draw call.
+  [[gnu::noinline]] void visitChildren(DrawContext& ctx, const Affine& world, Color4B look);
+  // The rest of a drawing walk once the tree changed under it: every child from place `from`
+  // of the walk's list on is looked at as it now stands; `selfDrawn` once draw() has been made.
+  void visitRest(DrawContext& ctx, const Affine& world, Color4B look, const ChildWalk& walk,
+                 std::size_t from, bool selfDrawn);
+  // Lists the children a walk calls (calls_) from children_ as it stands.
+  void listCalls() const;
+  // This node's world transform when drawn under `parentWorld`: the one of the last frame
+  // while neither the node nor, when drawn under its parent, the parent's has changed.
+  const Affine& worldUnder(const Affine& parentWorld);
+  [[gnu::noinline]] const Affine& composeWorld(const Affine& parentWorld, bool underParent);
   void attach(Node* parent, int zOrder);
   void detachChild(std::size_t index, bool cleanup);
   // Called before children_ changes (added, removed or re-sorted): every walk over it that is
@@ -221,26 +233,46 @@ class Node : public std::enable_shared_from_this<Node> {
   // f(child) for each child there is now, in the list's order, whatever f adds or removes.
   template <class F>
   void forEachChildAsItWas(F&& f);
-  void transformChanged() { transformDirty_ = true; }
+  void transformChanged() {
+    transformDirty_ = true;
+    worldStale_ = true;
+  }
   // Whether a drawn parent's walk turns this node away without a call.
   bool skippedByWalk() const { return !visible_ && !visitedWhenHidden_; }
-  // Sets both flags, keeping the parent's skippedChildren_ right.
+  // Sets both flags; the parent lists its calls again when skippedByWalk() changes.
   void setWalkFlags(bool visible, bool visitedWhenHidden);
 
-  // What every frame's walk reads comes first, together.
+  // What every frame's walk reads of a node comes first, together: with the vtable pointer
+  // and the weak self-reference, a leaf's fill the first two cache lines, a parent's three.
   bool visible_ = true;
   bool visitedWhenHidden_ = false;
   mutable bool transformDirty_ = true;
   mutable bool childrenDirty_ = false;
-  std::uint8_t opacity_ = 255;
-  Color3B color_ = kWhite;
-  int zOrder_ = 0;
-  mutable std::vector<Ptr<Node>> children_;
-  std::size_t skippedChildren_ = 0;  // children for which skippedByWalk() holds
-  mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
-  mutable Affine localTransform_;
+  mutable bool callsStale_ = true;
+  bool worldStale_ = true;  // the local transform changed since world_ was composed
+  Color4B look_ = kOpaqueWhite;  // colour and opacity
   Node* parent_ = nullptr;
+  // The world transform of the last drawing walk, the number its value was given (unique in
+  // the process, 0 before the first), and that of the parent's it was composed with.
+  unsigned long long parentWorldSeen_ = 0;
+  unsigned long long worldVersion_ = 0;
+  Affine world_;
+  Size contentSize_;
+  mutable std::vector<Ptr<Node>> children_;
+  mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
+  // The children a frame's walk calls (skippedByWalk() false), in drawing order, each with its
+  // place in children_: the walk reads only these, never a hidden child. Listed again once
+  // children_ or a child's walk flags have changed.
+  struct Call {
+    Node* node;
+    std::size_t index;
+  };
+  mutable std::vector<Call> calls_;
+  mutable std::uint32_t callsBehind_ = 0;   // leading calls_ with a negative z-order
+  mutable std::uint32_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
 
+  mutable Affine localTransform_;
+  int zOrder_ = 0;
   unsigned long long arrival_ = 0;  // insertion order among siblings
   int tag_ = kInvalidTag;
   std::string name_;
@@ -249,7 +281,6 @@ class Node : public std::enable_shared_from_this<Node> {
 
   Vec2 position_;
   Vec2 anchor_;
-  Size contentSize_;
   float scaleX_ = 1, scaleY_ = 1;
   float rotation_ = 0, rotationX_ = 0;
 };

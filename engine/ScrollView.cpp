@@ -214,16 +214,15 @@ void ScrollView::stopSlide() {
   if (Director* d = Director::getInstance()) d->getScheduler().unschedule(kSlideKey, this);
 }
 
-void ScrollView::visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-                       std::uint8_t parentOpacity) {
+void ScrollView::visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
   if (!isVisible()) return;
   if (!clipping_) {
-    Node::visit(ctx, parentWorld, parentColor, parentOpacity);
+    Node::visit(ctx, parentWorld, parentLook);
     return;
   }
   const Affine world = parentWorld * getNodeToParentTransform();
   ctx.pushClip(transformedBounds(world, viewSize_));
-  Node::visit(ctx, parentWorld, parentColor, parentOpacity);
+  Node::visit(ctx, parentWorld, parentLook);
   ctx.popClip();
 }
 

@@ -65,8 +65,7 @@ class ScrollView : public Node {
   using Node::addChild;
   void addChild(const Ptr<Node>& child, int zOrder) override;
 
-  void visit(DrawContext& ctx, const Affine& parentWorld, Color3B parentColor,
-             std::uint8_t parentOpacity) override;
+  void visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) override;
   void onEnter() override;
   // A drag in progress ends with the listener it loses, so the view scrolls again when re-added.
   void cleanup() override;

@@ -41,20 +41,22 @@ void Sprite::setContentSize(Size size) {
   Node::setContentSize(size);
 }
 
-void Sprite::draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity) {
+void Sprite::draw(DrawContext& ctx, const Affine& world, Color4B look) {
   if (texture_.id == kNoTexture) return;
-  drawTexturedRect(ctx, texture_.id, world, getContentSize(), {color.r, color.g, color.b, opacity},
-                   flippedX_, flippedY_);
+  drawTexturedRect(ctx, texture_.id, world, getContentSize(), look, flippedX_, flippedY_);
 }
 
 void drawTexturedRect(Node::DrawContext& ctx, TextureId texture, const Affine& world, Size size,
                       Color4B tint, bool flipX, bool flipY) {
   if (tint.a == 0 || size.width <= 0 || size.height <= 0) return;
   Quad q;
-  q.corners[0] = world.apply({0, 0});
-  q.corners[1] = world.apply({size.width, 0});
-  q.corners[2] = world.apply({size.width, size.height});
-  q.corners[3] = world.apply({0, size.height});
+  // world.apply() of the four corners, without the products by 0.
+  const float ax = world.a * size.width, bx = world.b * size.width;
+  const float cy = world.c * size.height, dy = world.d * size.height;
+  q.corners[0] = {world.tx, world.ty};
+  q.corners[1] = {ax + world.tx, bx + world.ty};
+  q.corners[2] = {ax + cy + world.tx, bx + dy + world.ty};
+  q.corners[3] = {cy + world.tx, dy + world.ty};
   if (flipX) {
     std::swap(q.uv[0], q.uv[1]);
     std::swap(q.uv[2], q.uv[3]);

@@ -31,7 +31,7 @@ class Sprite : public Node {
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
 
-  void draw(DrawContext& ctx, const Affine& world, Color3B color, std::uint8_t opacity) override;
+  void draw(DrawContext& ctx, const Affine& world, Color4B look) override;
 
  protected:
   Sprite();

@@ -83,6 +83,12 @@ struct Color4B {
 inline constexpr Color3B kWhite{255, 255, 255};
 inline constexpr Color3B kBlack{0, 0, 0};
 
+// A colour with an opacity, as the drawing walk carries the cascade down the tree: four bytes
+// that travel in one register. White at full opacity leaves what it is combined with as it is.
+inline constexpr Color4B kOpaqueWhite{255, 255, 255, 255};
+constexpr Color4B withOpacity(Color3B c, std::uint8_t opacity) { return {c.r, c.g, c.b, opacity}; }
+constexpr Color3B colorOf(Color4B c) { return {c.r, c.g, c.b}; }
+
 // A 2D affine transform: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -31,15 +31,14 @@ class Backdrop : public qe::Node {
     b->setColor(color);
     return b;
   }
-  void draw(DrawContext& ctx, const qe::Affine& world, qe::Color3B color,
-            std::uint8_t opacity) override {
+  void draw(DrawContext& ctx, const qe::Affine& world, qe::Color4B look) override {
     const qe::Size s = getContentSize();
     qe::Quad q;
     q.corners[0] = world.apply({0, 0});
     q.corners[1] = world.apply({s.width, 0});
     q.corners[2] = world.apply({s.width, s.height});
     q.corners[3] = world.apply({0, s.height});
-    ctx.backend.drawQuad(qe::kNoTexture, q, {color.r, color.g, color.b, opacity});
+    ctx.backend.drawQuad(qe::kNoTexture, q, look);
   }
 
  protected:

@@ -10,6 +10,7 @@
 
 #include "app/MainScene.h"
 #include "engine/Director.h"
+#include "engine/MenuItem.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/store/MemoryMedium.h"
 #include "engine/store/SettingsStore.h"
@@ -98,13 +99,30 @@ struct Game {
   }
 };
 
-// Nodes in the tree; with `visitedOnly`, those a frame's walk reaches (drawn, or a hidden child
-// of a drawn node).
-int countNodes(const qe::Node& n, bool visitedOnly) {
+// Nodes in the tree.
+int countNodes(const qe::Node& n) {
   int count = 1;
-  if (visitedOnly && !n.isVisible()) return count;
-  for (const auto& child : n.getChildren()) count += countNodes(*child, visitedOnly);
+  for (const auto& child : n.getChildren()) count += countNodes(*child);
   return count;
+}
+
+// What a frame's walk meets below `n`, a node it calls: the nodes it calls (drawn ones, and
+// hidden ones whose visit has work while hidden: a label menu item keeps its size), and the
+// hidden children of drawn nodes, which it turns away without reading them.
+struct WalkCount {
+  int called = 0;
+  int turnedAway = 0;
+};
+void countWalk(const qe::Node& n, WalkCount& count) {
+  ++count.called;
+  if (!n.isVisible()) return;
+  for (const auto& child : n.getChildren()) {
+    if (child->isVisible() || dynamic_cast<const qe::MenuItemLabel*>(child.get()) != nullptr) {
+      countWalk(*child, count);
+    } else {
+      ++count.turnedAway;
+    }
+  }
 }
 
 // One frame of the scene with level 80's board laid out and idle.
@@ -114,8 +132,11 @@ void BM_LevelBoardFrame(benchmark::State& state) {
   game.runner.advance(1.0);
   for (auto _ : state) game.runner.runFrames(1);
   state.counters["quads"] = static_cast<double>(game.runner.backend().lastFrame().size());
-  state.counters["nodes"] = countNodes(*game.runner.scene(), false);
-  state.counters["visited_nodes"] = countNodes(*game.runner.scene(), true);
+  WalkCount walk;
+  countWalk(*game.runner.scene(), walk);
+  state.counters["nodes"] = countNodes(*game.runner.scene());
+  state.counters["visited_nodes"] = walk.called;
+  state.counters["hidden_children"] = walk.turnedAway;
 }
 BENCHMARK(BM_LevelBoardFrame);
 

@@ -12,7 +12,11 @@ namespace {
 std::uint8_t lerpByte(std::uint8_t from, std::uint8_t to, float t) {
   if (t >= 1.0f) return to;
   const float v = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
-  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+  // Rounded half away from zero and clamped to a byte, as lround would, without its call (an
+  // eased tween may overshoot; NaN gives 0). In double, v + 0.5 is exact for every float v.
+  if (!(v > 0)) return 0;
+  if (v >= 255) return 255;
+  return static_cast<std::uint8_t>(static_cast<double>(v) + 0.5);
 }
 
 Color3B lerpColor(Color3B from, Color3B to, float t) {

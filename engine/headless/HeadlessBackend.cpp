@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "engine/RecordedFrame.h"
 #include "engine/headless/ImageSize.h"
 
 namespace qe {
@@ -144,6 +145,41 @@ void HeadlessBackend::beginFrame(float scaleX, float, Vec2 offset) {
   building_.clear();
 }
 
+void HeadlessBackend::drawFrame(const std::shared_ptr<const RecordedFrame>& frame) {
+  if (!frame) return;
+  // Reading the quads out costs as much as drawing them: most frames are never asked about.
+  beginFrame(frame->scaleX, frame->scaleY, frame->offset);
+  shown_ = frame;
+  shownScreen_ = screen_;
+  ++framesDrawn_;
+}
+
+const std::vector<HeadlessBackend::DrawnQuad>& HeadlessBackend::lastFrame() const {
+  if (shown_) readOutShownFrame();
+  return lastFrame_;
+}
+
+void HeadlessBackend::readOutShownFrame() const {
+  const std::shared_ptr<const RecordedFrame> frame = std::move(shown_);
+  shown_.reset();
+  lastFrame_.clear();
+  std::vector<Rect> clips;
+  for (const DrawCommand& c : frame->commands) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Quad:
+        lastFrame_.push_back(drawnQuad(c.texture, c.quad, c.tint, shownScreen_,
+                                       clips.empty() ? nullptr : &clips.back()));
+        break;
+      case DrawCommand::Kind::PushClip:
+        clips.push_back(clips.empty() ? c.clip : intersection(clips.back(), c.clip));
+        break;
+      case DrawCommand::Kind::PopClip:
+        if (!clips.empty()) clips.pop_back();
+        break;
+    }
+  }
+}
+
 const HeadlessBackend::TextureEntry* HeadlessBackend::entry(TextureId id) const {
   if (id >= textures_.size() || !textures_[id].live) return nullptr;
   return &textures_[id];
@@ -179,6 +215,8 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& fullPath) {
 }
 
 void HeadlessBackend::releaseTexture(TextureId id) {
+  // The frame on screen names its textures as they were when it was drawn.
+  if (shown_) readOutShownFrame();
   if (entry(id)) {
     textures_[id].live = false;
     --liveTextures_;
@@ -196,8 +234,10 @@ TextImage HeadlessBackend::renderText(std::string_view utf8, const TextStyle& st
   return image;
 }
 
-void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
-  DrawnQuad& q = building_.emplace_back();
+HeadlessBackend::DrawnQuad HeadlessBackend::drawnQuad(TextureId texture, const Quad& quad,
+                                                      Color4B tint, const Rect& screen,
+                                                      const Rect* clip) const {
+  DrawnQuad q;
   q.texture = texture;
   if (const TextureEntry* e = entry(texture)) {
     q.textureName = e->name;
@@ -206,8 +246,13 @@ void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint
   std::copy(std::begin(quad.corners), std::end(quad.corners), std::begin(q.corners));
   q.tint = tint;
   const Rect b = boundsOfPoints(q.corners);
-  q.onScreen = overlapsWithArea(b, screen_);
-  if (!clips_.empty()) q.clipped = !overlapsWithArea(b, clips_.back());
+  q.onScreen = overlapsWithArea(b, screen);
+  if (clip) q.clipped = !overlapsWithArea(b, *clip);
+  return q;
+}
+
+void HeadlessBackend::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {
+  building_.push_back(drawnQuad(texture, quad, tint, screen_, clips_.empty() ? nullptr : &clips_.back()));
 }
 
 void HeadlessBackend::pushClip(const Rect& r) {
@@ -219,6 +264,7 @@ void HeadlessBackend::popClip() {
 }
 
 void HeadlessBackend::endFrame() {
+  shown_.reset();
   lastFrame_.swap(building_);
   building_.clear();
   ++framesDrawn_;
@@ -228,7 +274,7 @@ CaptureResult HeadlessBackend::capture(const std::filesystem::path& png) {
   // There are no pixels here: the file system is left alone, and by default that is said.
   ++captureCount_;
   CaptureRecord record{png, {}};
-  for (const DrawnQuad& q : lastFrame_) {
+  for (const DrawnQuad& q : lastFrame()) {
     if (q.visible() && !q.textureName.empty()) record.visibleImages.emplace_back(q.textureName);
   }
   captures_.push_back(std::move(record));
@@ -306,7 +352,7 @@ std::vector<std::string> HeadlessBackend::effectsSince(double time) const {
 std::vector<HeadlessBackend::DrawnQuad> HeadlessBackend::visibleQuadsWithTexture(
     const std::string& name) const {
   std::vector<DrawnQuad> out;
-  for (const DrawnQuad& q : lastFrame_) {
+  for (const DrawnQuad& q : lastFrame()) {
     if (q.textureName == name && q.visible()) out.push_back(q);
   }
   return out;
@@ -314,7 +360,7 @@ std::vector<HeadlessBackend::DrawnQuad> HeadlessBackend::visibleQuadsWithTexture
 
 std::vector<std::string> HeadlessBackend::visibleTexts() const {
   std::vector<std::string> out;
-  for (const DrawnQuad& q : lastFrame_) {
+  for (const DrawnQuad& q : lastFrame()) {
     if (!q.text.empty() && q.visible()) out.emplace_back(q.text);
   }
   return out;
@@ -327,7 +373,7 @@ bool HeadlessBackend::isTextVisible(const std::string& text) const {
 
 std::string HeadlessBackend::describeLastFrame() const {
   std::ostringstream out;
-  for (const DrawnQuad& q : lastFrame_) {
+  for (const DrawnQuad& q : lastFrame()) {
     const Rect b = q.bounds();
     if (!q.text.empty()) {
       out << "text \"" << q.text << '"';

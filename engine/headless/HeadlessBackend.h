@@ -89,6 +89,8 @@ class HeadlessBackend : public Backend {
   void pushClip(const Rect& designRect) override;
   void popClip() override;
   void endFrame() override;
+  // The director's recorded frame is kept as it stands; lastFrame() reads it out when asked.
+  void drawFrame(const std::shared_ptr<const RecordedFrame>& frame) override;
   // A frame equal to the last drawn one is left out, as on a real screen: framesDrawn() stops
   // while the scene rests, and lastFrame() keeps showing what is on screen.
   bool mayKeepLastFrame() const override { return true; }
@@ -128,7 +130,7 @@ class HeadlessBackend : public Backend {
   const std::vector<std::string>& preloaded() const { return preloaded_; }
 
   // The quads of the last finished frame, in drawing order.
-  const std::vector<DrawnQuad>& lastFrame() const { return lastFrame_; }
+  const std::vector<DrawnQuad>& lastFrame() const;
   // One line per quad of the last frame ("cardb1.png [440,840 200x240] tint 255,255,255,255"),
   // for failure messages.
   std::string describeLastFrame() const;
@@ -164,6 +166,11 @@ class HeadlessBackend : public Backend {
   void addEntry(TextureId id, TextureEntry e);
   // The lasting copy of a name or text, stored once.
   std::string_view intern(std::string_view s);
+  // A quad as drawn now, inside `screen` (design units) under the clip in force, if any.
+  DrawnQuad drawnQuad(TextureId texture, const Quad& quad, Color4B tint, const Rect& screen,
+                      const Rect* clip) const;
+  // Turns the frame handed over by drawFrame into lastFrame_, as it was drawn then.
+  void readOutShownFrame() const;
 
   Config config_;
   mutable bool writableFolderMade_ = false;
@@ -177,7 +184,11 @@ class HeadlessBackend : public Backend {
   std::vector<Rect> clips_;
   // Two lists that trade places at the end of each frame, so neither is reallocated per frame.
   std::vector<DrawnQuad> building_;
-  std::vector<DrawnQuad> lastFrame_;
+  mutable std::vector<DrawnQuad> lastFrame_;
+  // The last frame as the director recorded it, until it is read out into lastFrame_ (when
+  // asked for, or before a texture it may show is released), with the frame's area then.
+  mutable std::shared_ptr<const RecordedFrame> shown_;
+  Rect shownScreen_;
   unsigned long long framesDrawn_ = 0;
 
   TextureId nextTexture_ = 1;

@@ -80,7 +80,7 @@ TEST(DesignResolution, FramePointsHaveYDownDesignPointsYUp) {
 struct Probe : Node {
   std::vector<std::string>* log = nullptr;
   void update(float) override { log->push_back("update"); }
-  void draw(DrawContext&, const Affine&, Color3B, std::uint8_t) override { log->push_back("draw"); }
+  void draw(DrawContext&, const Affine&, Color4B) override { log->push_back("draw"); }
 };
 
 TEST(FrameLoop, TouchesThenSchedulesThenActionsThenDrawing) {

@@ -48,7 +48,7 @@ TEST_F(NodeTree, ChildrenDrawByZOrderThenInsertion) {
 TEST_F(NodeTree, NegativeZOrderDrawsBehindTheParent) {
   struct Recorder : Node {
     std::vector<std::string>* log = nullptr;
-    void draw(DrawContext&, const Affine&, Color3B, std::uint8_t) override { log->push_back(getName()); }
+    void draw(DrawContext&, const Affine&, Color4B) override { log->push_back(getName()); }
   };
   std::vector<std::string> log;
   auto make = [&](const char* name) {

@@ -81,6 +81,25 @@ TEST(Redraw, AnAnimationDrawsEveryFrameAndAWaitDrawsNone) {
   EXPECT_EQ(s.drawnAfter([] {}, 30), 0u);
 }
 
+// The backend keeps the director's recorded frame and reads it out when asked: however late
+// that is, the frame reads as it was drawn, with the texts and the window it was drawn with.
+TEST(Redraw, TheLastFrameReadsAsItWasDrawnWhenAskedLater) {
+  RestingScreen s;
+  s.sprite->setPosition(1200, 400);  // right of the 1080-wide window
+  s.runner.runFrames(1);
+  s.label->setString("13");  // the picture of "12" is released before the next frame
+  s.runner.backend().setFrameSize({2000, 1920});
+  EXPECT_TRUE(s.runner.isTextVisible("12"));
+  EXPECT_FALSE(s.runner.isTextVisible("13"));
+  ASSERT_EQ(s.runner.backend().lastFrame().size(), 2u);
+  const HeadlessBackend::DrawnQuad& card = s.runner.backend().lastFrame()[0];
+  EXPECT_EQ(card.textureName, "cardb1.png");
+  EXPECT_FALSE(card.onScreen);
+  s.runner.runFrames(1);
+  EXPECT_TRUE(s.runner.isTextVisible("13"));
+  EXPECT_TRUE(s.runner.backend().lastFrame()[0].onScreen);  // the wider window shows it
+}
+
 TEST(Redraw, ACaptureOfARestingScreenDrawsItsPicture) {
   RestingScreen s;
   const auto before = s.drawn();

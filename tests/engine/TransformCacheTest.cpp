@@ -136,5 +136,49 @@ TEST_F(TransformCache, AChangeAfterAFrameShowsAsOnANodeThatNeverDrew) {
   }
 }
 
+// The walk keeps each node's world transform while nothing above it moves: moves made while a
+// branch was hidden, or while the sprite was off its parent, show once it is drawn again.
+TEST_F(TransformCache, MovesMadeWhileABranchWasNotDrawnShowWhenItIsDrawnAgain) {
+  Branch cached("cardb1.png");
+  scene->addChild(cached.holder);
+  runner.runFrames(1);
+  struct Step {
+    const char* what;
+    std::function<void(Branch&)> whileAway;  // done between two frames that do not draw it
+  };
+  const Step steps[] = {
+      {"grandparent moved while the parent was hidden",
+       [](Branch& b) { b.holder->setPosition(-20, 300); }},
+      {"parent turned while the parent was hidden", [](Branch& b) { b.first->setRotation(-45); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    cached.first->setVisible(false);
+    runner.runFrames(1);
+    step.whileAway(cached);
+    runner.runFrames(1);
+    cached.first->setVisible(true);
+    // The sprite leaves its parent, the parent moves, the sprite comes back to it.
+    Ptr<Sprite> keep = cached.sprite;
+    keep->removeFromParent();
+    runner.runFrames(1);
+    cached.first->setPositionX(cached.first->getPositionX() + 25);
+    cached.first->addChild(keep);
+
+    Branch fresh("cardb2.png");
+    fresh.holder->setPosition(cached.holder->getPosition());
+    fresh.first->setPosition(cached.first->getPosition());
+    fresh.first->setRotation(cached.first->getRotation());
+    scene->addChild(fresh.holder);
+    runner.runFrames(1);
+    const auto& quads = runner.backend().lastFrame();
+    ASSERT_EQ(quads.size(), 2u) << runner.backend().describeLastFrame();
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(quads[0].corners[k], quads[1].corners[k]) << "corner " << k;
+    }
+    fresh.holder->removeFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace qe::test

@@ -18,7 +18,7 @@ namespace {
 struct Hooked : Node {
   std::string* log = nullptr;
   std::function<void()> hook;
-  void draw(DrawContext&, const Affine&, Color3B, std::uint8_t) override {
+  void draw(DrawContext&, const Affine&, Color4B) override {
     *log += getName();
     if (auto h = std::move(hook)) {
       hook = nullptr;
@@ -199,6 +199,35 @@ TEST(VisitMutation, ADrawHookShowingOrHidingAChildNotYetReachedCountsAtOnce) {
     Hooked& editor = c.editor == std::string("P") ? *t.parent : t.kid(c.editor);
     editor.hook = [&t, &c] { c.edit(t); };
     EXPECT_EQ(t.frame(), c.thisFrame);
+  }
+}
+
+// A z-order changed by a draw hook decides at once on which side of the parent a child not
+// yet reached is drawn; the list is re-sorted for the next frame.
+TEST(VisitMutation, AZOrderChangedOnTheWayCountsForTheChildrenNotYetReached) {
+  struct Case {
+    const char* what;
+    const char* editor;
+    std::function<void(Tree&)> edit;
+    const char* thisFrame;
+    const char* nextFrame;
+  };
+  const Case cases[] = {
+      {"a child behind moves the next one in front", "a",
+       [](Tree& t) { t.kid("b").setLocalZOrder(1); }, "RaPbcd", "RaPcdb"},
+      {"the parent moves a child behind it", "P",
+       [](Tree& t) { t.kid("c").setLocalZOrder(-1); }, "RabPcd", "RabcPd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tree t;
+    t.kid("a").setLocalZOrder(-1);
+    t.kid("b").setLocalZOrder(-1);
+    EXPECT_EQ(t.frame(), "RabPcd");
+    Hooked& editor = c.editor == std::string("P") ? *t.parent : t.kid(c.editor);
+    editor.hook = [&t, &c] { c.edit(t); };
+    EXPECT_EQ(t.frame(), c.thisFrame);
+    EXPECT_EQ(t.frame(), c.nextFrame);
   }
 }
 

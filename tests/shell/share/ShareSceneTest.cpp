@@ -182,7 +182,7 @@ TEST_F(ScreenshotShare, APictureThatWasNotSavedIsNotShared) {
 class PressWhileDrawing : public qe::Node {
  public:
   static qe::Ptr<PressWhileDrawing> create() { return makeNode<PressWhileDrawing>(); }
-  void draw(DrawContext&, const qe::Affine&, qe::Color3B, std::uint8_t) override {
+  void draw(DrawContext&, const qe::Affine&, qe::Color4B) override {
     if (!press) return;
     const std::function<void()> once = std::move(press);
     press = nullptr;

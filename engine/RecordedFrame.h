@@ -1,0 +1,39 @@
+#pragma once
+// One frame's drawing as the director records it: the policy's mapping, then the quads and
+// clips in drawing order. A backend may take it whole (Backend::drawFrame) instead of call by
+// call, and keep it for as long as it shows it: a held frame is never changed.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Backend.h"
+
+namespace qe {
+
+struct DrawCommand {
+  enum class Kind : std::uint8_t { Quad, PushClip, PopClip };
+  DrawCommand() = default;
+  // A quad, built in place in the frame's list.
+  DrawCommand(TextureId t, const Quad& q, Color4B c) : texture(t), tint(c), quad(q) {}
+  explicit DrawCommand(Kind k) : kind(k) {}
+
+  Kind kind = Kind::Quad;
+  TextureId texture = kNoTexture;  // Quad
+  Color4B tint;                    // Quad
+  Quad quad;                       // Quad
+  Rect clip;                       // PushClip: the design-space rectangle pushed
+  // Equal when they draw the same (what a kind does not use is not compared).
+  bool operator==(const DrawCommand& other) const;
+};
+
+struct RecordedFrame {
+  float scaleX = 1, scaleY = 1;
+  Vec2 offset;
+  std::vector<DrawCommand> commands;
+  bool operator==(const RecordedFrame& other) const = default;
+};
+
+// Plays `frame` into `backend` call by call: beginFrame, the commands, endFrame.
+void playFrame(const RecordedFrame& frame, Backend& backend);
+
+}  // namespace qe
