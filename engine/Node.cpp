@@ -4,7 +4,6 @@
 #include "engine/Node.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -42,7 +41,13 @@ Color3B mulColor(Color3B a, Color3B b) {
   return {mul255(a.r, b.r), mul255(a.g, b.g), mul255(a.b, b.b)};
 }
 
-bool isOpaqueWhite(Color4B c) { return std::bit_cast<std::uint32_t>(c) == 0xffffffffu; }
+// One 4-byte compare (memcpy: the browser build's library has no std::bit_cast).
+bool isOpaqueWhite(Color4B c) {
+  std::uint32_t bits = 0;
+  static_assert(sizeof bits == sizeof c);
+  std::memcpy(&bits, &c, sizeof bits);
+  return bits == 0xffffffffu;
+}
 
 // The look a node is drawn with: its own under its parent's. White at full opacity leaves the
 // other factor as it is (mul255(a, 255) == a), and most of the tree is drawn untinted, so most
