@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/LevelLauncher.h"
 #include "app/MainScene.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
@@ -60,16 +61,9 @@ struct Game {
     hostbridge::setHost(nullptr);
   }
 
-  // The level's board, its saved start and its arrows, with no frame run.
-  void beginLevel(int level) {
-    scene->flow.screen = 99;
-    scene->board.level = level;
-    scene->board.step = 0;
-    scene->calllevel(level);
-    scene->hidearr();
-    scene->savea(0);
-    scene->showarr();
-  }
+  // The level opened at once as `qarnel --level` opens it (the title logo goes, the board, its
+  // saved start, the HUD and the arrows come), with no frame run.
+  void beginLevel(int level) { levellauncher::open(*scene, {.level = level}); }
 
   void startLevel(int level) {
     beginLevel(level);

@@ -50,6 +50,7 @@ class SceneRunner {
     scene->flow.screen = screenvalue::kInLevel;
     scene->board.level = level;
     scene->board.step = 0;
+    scene->clearlogo(1);  // as a level button does: the title logo does not stay over the board
     scene->calllevel(level);
     scene->hidearr();
     scene->savea(0);
