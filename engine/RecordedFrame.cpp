@@ -3,6 +3,7 @@
 #include "engine/RecordedFrame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace qe {
@@ -20,6 +21,13 @@ bool DrawCommand::operator==(const DrawCommand& other) const {
       return true;
   }
   return false;
+}
+
+bool RecordedFrame::operator==(const RecordedFrame& other) const {
+  return scaleX == other.scaleX && scaleY == other.scaleY && offset == other.offset &&
+         commands.size() == other.commands.size() &&
+         (commands.empty() ||
+          std::memcmp(commands.data(), other.commands.data(), commands.size() * sizeof(DrawCommand)) == 0);
 }
 
 void playFrame(const RecordedFrame& frame, Backend& backend) {

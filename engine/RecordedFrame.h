@@ -11,7 +11,9 @@
 namespace qe {
 
 struct DrawCommand {
-  enum class Kind : std::uint8_t { Quad, PushClip, PopClip };
+  // Four bytes, like every other field: a command has no padding, so two frames compare as
+  // two blocks of bytes (see RecordedFrame::operator==).
+  enum class Kind : std::uint32_t { Quad, PushClip, PopClip };
   DrawCommand() = default;
   // A quad, built in place in the frame's list.
   DrawCommand(TextureId t, const Quad& q, Color4B c) : texture(t), tint(c), quad(q) {}
@@ -25,12 +27,17 @@ struct DrawCommand {
   // Equal when they draw the same (what a kind does not use is not compared).
   bool operator==(const DrawCommand& other) const;
 };
+static_assert(sizeof(DrawCommand) == sizeof(DrawCommand::Kind) + sizeof(TextureId) + sizeof(Color4B) +
+                                        sizeof(Quad) + sizeof(Rect),
+              "a command's bytes are all its fields' bytes");
 
 struct RecordedFrame {
   float scaleX = 1, scaleY = 1;
   Vec2 offset;
   std::vector<DrawCommand> commands;
-  bool operator==(const RecordedFrame& other) const = default;
+  // Equal when every byte is: the fields a kind does not use keep their defaults, and a
+  // coordinate that compares equal with other bits (0 and -0) only makes the frame drawn again.
+  bool operator==(const RecordedFrame& other) const;
 };
 
 // Plays `frame` into `backend` call by call: beginFrame, the commands, endFrame.
