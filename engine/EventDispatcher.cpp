@@ -101,9 +101,13 @@ bool EventDispatcher::stillHears(const EventListener& l) const {
 }
 
 bool EventDispatcher::mayClaim(const EventListener& l, const Scene* scene) const {
-  if (!stillHears(l)) return false;
-  const Node* node = l.node_;
-  return scene && node->isRunning() && node->getScene() == scene && node->isVisibleInTree();
+  if (!stillHears(l) || !scene || !l.node_->isRunning()) return false;
+  // Shown in the scene: visible up to the root, and the root is the scene.
+  const Node* n = l.node_;
+  for (; n->getParent(); n = n->getParent()) {
+    if (!n->isVisible()) return false;
+  }
+  return n == scene && n->isVisible();
 }
 
 void EventDispatcher::dispatchTouch(int id, TouchPhase phase, Vec2 point, Scene* scene) {
@@ -120,37 +124,35 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
   active.touch = std::make_shared<Touch>(id, point);
   const Ptr<Touch> touch = active.touch;
 
-  // The listeners that may claim the finger, and the drawing rank of their nodes among the
-  // scene's visible nodes: higher is drawn later (on top). Only their nodes are ranked, so the
-  // walk over the drawn tree stores nothing for the many others.
+  // The listeners that may claim the finger, top-most node first. Only their nodes are placed
+  // in the drawing order, each by its path from the scene (appendDrawingOrderKey), so the many
+  // nodes without a listener cost nothing.
   std::vector<TouchListenerPtr> order;
+  std::vector<DrawingOrderStep> keys;
+  std::vector<std::pair<std::size_t, std::size_t>> keyOf;  // begin, end in keys, by place in order
   for (const auto& l : listeners_) {
-    auto touchListener = std::dynamic_pointer_cast<EventListenerTouchOneByOne>(l);
-    if (touchListener && mayClaim(*l, scene)) order.push_back(touchListener);
+    if (l->kind_ != EventListener::Kind::TouchOneByOne || !mayClaim(*l, scene)) continue;
+    order.push_back(std::static_pointer_cast<EventListenerTouchOneByOne>(l));
+    const std::size_t begin = keys.size();
+    appendDrawingOrderKey(*l->node_, keys);
+    keyOf.emplace_back(begin, keys.size());
   }
-  constexpr std::size_t kNotDrawn = static_cast<std::size_t>(-1);
-  std::vector<std::pair<const Node*, std::size_t>> rank;  // by node, for binary search
-  for (const auto& l : order) rank.emplace_back(l->node_, kNotDrawn);
-  std::sort(rank.begin(), rank.end());
-  rank.erase(std::unique(rank.begin(), rank.end()), rank.end());
-  const auto find = [&rank](const Node* n) {
-    return std::lower_bound(rank.begin(), rank.end(), std::pair(n, std::size_t{0}));
-  };
-  const auto rankOf = [&find](const Node* n) { return find(n)->second; };
-  if (!rank.empty()) {
-    std::size_t drawn = 0;
-    forEachVisibleInDrawingOrder(scene, [&](Node* n) {
-      const auto it = find(n);
-      if (it != rank.end() && it->first == n) it->second = drawn;
-      ++drawn;
-    });
+  if (order.size() > 1) {
+    std::vector<std::size_t> places(order.size());
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
+    const auto drawnLater = [&](std::size_t a, std::size_t b) {
+      const auto [a0, a1] = keyOf[a];
+      const auto [b0, b1] = keyOf[b];
+      const auto at = [&keys](std::size_t i) { return keys.begin() + static_cast<std::ptrdiff_t>(i); };
+      return std::lexicographical_compare(at(b0), at(b1), at(a0), at(a1));
+    };
+    // listeners_ is in the order of adding: the stable sort keeps it among one node's listeners.
+    std::stable_sort(places.begin(), places.end(), drawnLater);
+    std::vector<TouchListenerPtr> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : places) sorted.push_back(std::move(order[i]));
+    order = std::move(sorted);
   }
-  std::erase_if(order, [&rankOf](const auto& l) { return rankOf(l->node_) == kNotDrawn; });
-  std::stable_sort(order.begin(), order.end(), [&rankOf](const auto& a, const auto& b) {
-    const std::size_t ra = rankOf(a->node_), rb = rankOf(b->node_);
-    if (ra != rb) return ra > rb;
-    return a->order_ < b->order_;
-  });
 
   for (const auto& l : order) {
     if (!mayClaim(*l, scene) || !l->onTouchBegan) continue;  // an earlier call-back changed things
@@ -249,8 +251,9 @@ void EventDispatcher::dispatchKey(const KeyInput& key, Scene* scene) {
   // A snapshot: call-backs may add or remove listeners.
   std::vector<Ptr<EventListenerKeyboard>> hearers;
   for (const Ptr<EventListener>& l : listeners_) {
-    auto keyboard = std::dynamic_pointer_cast<EventListenerKeyboard>(l);
-    if (keyboard) hearers.push_back(std::move(keyboard));
+    if (l->kind_ == EventListener::Kind::Keyboard) {
+      hearers.push_back(std::static_pointer_cast<EventListenerKeyboard>(l));
+    }
   }
   for (const Ptr<EventListenerKeyboard>& l : hearers) {
     if (!l->registered_ || !l->enabled_ || l->paused_ || !l->node_ || !l->onKeyPressed) continue;
