@@ -126,35 +126,32 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
 
   // The listeners that may claim the finger, top-most node first. Only their nodes are placed
   // in the drawing order, each by its path from the scene (appendDrawingOrderKey), so the many
-  // nodes without a listener cost nothing.
-  std::vector<TouchListenerPtr> order;
-  std::vector<DrawingOrderStep> keys;
-  std::vector<std::pair<std::size_t, std::size_t>> keyOf;  // begin, end in keys, by place in order
+  // nodes without a listener cost nothing. The keys are all read before the first call-back.
+  struct Claimant {
+    TouchListenerPtr listener;
+    std::size_t keyBegin, keyEnd;  // in drawingKeys_
+  };
+  std::vector<Claimant> order;
+  order.reserve(listeners_.size());
+  drawingKeys_.clear();
   for (const auto& l : listeners_) {
     if (l->kind_ != EventListener::Kind::TouchOneByOne || !mayClaim(*l, scene)) continue;
-    order.push_back(std::static_pointer_cast<EventListenerTouchOneByOne>(l));
-    const std::size_t begin = keys.size();
-    appendDrawingOrderKey(*l->node_, keys);
-    keyOf.emplace_back(begin, keys.size());
+    const std::size_t begin = drawingKeys_.size();
+    appendDrawingOrderKey(*l->node_, drawingKeys_);
+    order.push_back({std::static_pointer_cast<EventListenerTouchOneByOne>(l), begin,
+                     drawingKeys_.size()});
   }
-  if (order.size() > 1) {
-    std::vector<std::size_t> places(order.size());
-    for (std::size_t i = 0; i < places.size(); ++i) places[i] = i;
-    const auto drawnLater = [&](std::size_t a, std::size_t b) {
-      const auto [a0, a1] = keyOf[a];
-      const auto [b0, b1] = keyOf[b];
-      const auto at = [&keys](std::size_t i) { return keys.begin() + static_cast<std::ptrdiff_t>(i); };
-      return std::lexicographical_compare(at(b0), at(b1), at(a0), at(a1));
-    };
-    // listeners_ is in the order of adding: the stable sort keeps it among one node's listeners.
-    std::stable_sort(places.begin(), places.end(), drawnLater);
-    std::vector<TouchListenerPtr> sorted;
-    sorted.reserve(order.size());
-    for (std::size_t i : places) sorted.push_back(std::move(order[i]));
-    order = std::move(sorted);
-  }
+  const auto key = [this](std::size_t i) {
+    return drawingKeys_.begin() + static_cast<std::ptrdiff_t>(i);
+  };
+  // listeners_ is in the order of adding: the stable sort keeps it among one node's listeners.
+  std::stable_sort(order.begin(), order.end(), [&key](const Claimant& a, const Claimant& b) {
+    return std::lexicographical_compare(key(b.keyBegin), key(b.keyEnd), key(a.keyBegin),
+                                        key(a.keyEnd));
+  });
 
-  for (const auto& l : order) {
+  for (const Claimant& claimant : order) {
+    const TouchListenerPtr& l = claimant.listener;
     if (!mayClaim(*l, scene) || !l->onTouchBegan) continue;  // an earlier call-back changed things
     const Ptr<Node> keep = holdNode(*l);
     Event event(l->node_);
