@@ -101,9 +101,13 @@ bool EventDispatcher::stillHears(const EventListener& l) const {
 }
 
 bool EventDispatcher::mayClaim(const EventListener& l, const Scene* scene) const {
-  if (!stillHears(l)) return false;
-  const Node* node = l.node_;
-  return scene && node->isRunning() && node->getScene() == scene && node->isVisibleInTree();
+  if (!stillHears(l) || !scene || !l.node_->isRunning()) return false;
+  // Shown in the scene: visible up to the root, and the root is the scene.
+  const Node* n = l.node_;
+  for (; n->getParent(); n = n->getParent()) {
+    if (!n->isVisible()) return false;
+  }
+  return n == scene && n->isVisible();
 }
 
 void EventDispatcher::dispatchTouch(int id, TouchPhase phase, Vec2 point, Scene* scene) {
@@ -120,39 +124,34 @@ void EventDispatcher::began(int id, Vec2 point, Scene* scene) {
   active.touch = std::make_shared<Touch>(id, point);
   const Ptr<Touch> touch = active.touch;
 
-  // The listeners that may claim the finger, and the drawing rank of their nodes among the
-  // scene's visible nodes: higher is drawn later (on top). Only their nodes are ranked, so the
-  // walk over the drawn tree stores nothing for the many others.
-  std::vector<TouchListenerPtr> order;
-  for (const auto& l : listeners_) {
-    auto touchListener = std::dynamic_pointer_cast<EventListenerTouchOneByOne>(l);
-    if (touchListener && mayClaim(*l, scene)) order.push_back(touchListener);
-  }
-  constexpr std::size_t kNotDrawn = static_cast<std::size_t>(-1);
-  std::vector<std::pair<const Node*, std::size_t>> rank;  // by node, for binary search
-  for (const auto& l : order) rank.emplace_back(l->node_, kNotDrawn);
-  std::sort(rank.begin(), rank.end());
-  rank.erase(std::unique(rank.begin(), rank.end()), rank.end());
-  const auto find = [&rank](const Node* n) {
-    return std::lower_bound(rank.begin(), rank.end(), std::pair(n, std::size_t{0}));
+  // The listeners that may claim the finger, top-most node first. Only their nodes are placed
+  // in the drawing order, each by its path from the scene (appendDrawingOrderKey), so the many
+  // nodes without a listener cost nothing. The keys are all read before the first call-back.
+  struct Claimant {
+    TouchListenerPtr listener;
+    std::size_t keyBegin, keyEnd;  // in drawingKeys_
   };
-  const auto rankOf = [&find](const Node* n) { return find(n)->second; };
-  if (!rank.empty()) {
-    std::size_t drawn = 0;
-    forEachVisibleInDrawingOrder(scene, [&](Node* n) {
-      const auto it = find(n);
-      if (it != rank.end() && it->first == n) it->second = drawn;
-      ++drawn;
-    });
+  std::vector<Claimant> order;
+  order.reserve(listeners_.size());
+  drawingKeys_.clear();
+  for (const auto& l : listeners_) {
+    if (l->kind_ != EventListener::Kind::TouchOneByOne || !mayClaim(*l, scene)) continue;
+    const std::size_t begin = drawingKeys_.size();
+    appendDrawingOrderKey(*l->node_, drawingKeys_);
+    order.push_back({std::static_pointer_cast<EventListenerTouchOneByOne>(l), begin,
+                     drawingKeys_.size()});
   }
-  std::erase_if(order, [&rankOf](const auto& l) { return rankOf(l->node_) == kNotDrawn; });
-  std::stable_sort(order.begin(), order.end(), [&rankOf](const auto& a, const auto& b) {
-    const std::size_t ra = rankOf(a->node_), rb = rankOf(b->node_);
-    if (ra != rb) return ra > rb;
-    return a->order_ < b->order_;
+  const auto key = [this](std::size_t i) {
+    return drawingKeys_.begin() + static_cast<std::ptrdiff_t>(i);
+  };
+  // listeners_ is in the order of adding: the stable sort keeps it among one node's listeners.
+  std::stable_sort(order.begin(), order.end(), [&key](const Claimant& a, const Claimant& b) {
+    return std::lexicographical_compare(key(b.keyBegin), key(b.keyEnd), key(a.keyBegin),
+                                        key(a.keyEnd));
   });
 
-  for (const auto& l : order) {
+  for (const Claimant& claimant : order) {
+    const TouchListenerPtr& l = claimant.listener;
     if (!mayClaim(*l, scene) || !l->onTouchBegan) continue;  // an earlier call-back changed things
     const Ptr<Node> keep = holdNode(*l);
     Event event(l->node_);
@@ -249,8 +248,9 @@ void EventDispatcher::dispatchKey(const KeyInput& key, Scene* scene) {
   // A snapshot: call-backs may add or remove listeners.
   std::vector<Ptr<EventListenerKeyboard>> hearers;
   for (const Ptr<EventListener>& l : listeners_) {
-    auto keyboard = std::dynamic_pointer_cast<EventListenerKeyboard>(l);
-    if (keyboard) hearers.push_back(std::move(keyboard));
+    if (l->kind_ == EventListener::Kind::Keyboard) {
+      hearers.push_back(std::static_pointer_cast<EventListenerKeyboard>(l));
+    }
   }
   for (const Ptr<EventListenerKeyboard>& l : hearers) {
     if (!l->registered_ || !l->enabled_ || l->paused_ || !l->node_ || !l->onKeyPressed) continue;

@@ -25,6 +25,7 @@ namespace qe {
 
 class Node;
 class Scene;
+struct DrawingOrderStep;
 
 class EventDispatcher {
  public:
@@ -79,6 +80,7 @@ class EventDispatcher {
   std::vector<Ptr<EventListener>> listeners_;
   std::unordered_map<const Node*, std::size_t> listenersPerNode_;  // registered listeners
   std::map<int, ActiveTouch> touches_;
+  std::vector<DrawingOrderStep> drawingKeys_;  // began()'s, kept for its capacity
   unsigned long long nextOrder_ = 0;
   bool touchInputPaused_ = false;
 };

@@ -26,10 +26,12 @@ class EventListener {
   Node* getSceneGraphNode() const { return node_; }
 
  protected:
-  EventListener() = default;
+  enum class Kind { TouchOneByOne, Keyboard };
+  explicit EventListener(Kind kind) : kind_(kind) {}
 
  private:
   friend class EventDispatcher;
+  Kind kind_;  // told without a dynamic_cast on every finger going down
   bool enabled_ = true;
   bool paused_ = false;
   bool registered_ = false;
@@ -50,7 +52,7 @@ class EventListenerTouchOneByOne : public EventListener {
   bool isSwallowTouches() const { return swallow_; }
 
  private:
-  EventListenerTouchOneByOne() = default;
+  EventListenerTouchOneByOne() : EventListener(Kind::TouchOneByOne) {}
   bool swallow_ = false;
 };
 
@@ -63,7 +65,7 @@ class EventListenerKeyboard : public EventListener {
   std::function<void(const KeyInput&)> onKeyPressed;
 
  private:
-  EventListenerKeyboard() = default;
+  EventListenerKeyboard() : EventListener(Kind::Keyboard) {}
 };
 
 }  // namespace qe

@@ -91,8 +91,11 @@ void Menu::setEnabled(bool enabled) { enabled_ = enabled; }
 MenuItem* Menu::getItemForTouch(const Touch* touch) const {
   const auto& kids = getChildren();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    // Most children of a big menu (a level grid's pages) are hidden: that is told before the
+    // costlier look at the child's type.
+    if (!(*it)->isVisible()) continue;
     auto* item = dynamic_cast<MenuItem*>(it->get());
-    if (!item || !item->isVisible() || !item->isEnabled()) continue;
+    if (!item || !item->isEnabled()) continue;
     // An item scaled to nothing (popping in from 0) covers no point of the screen.
     const Affine world = item->getNodeToWorldTransform();
     if (!world.isInvertible()) continue;

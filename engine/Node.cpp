@@ -532,15 +532,15 @@ void Node::listCalls() const {
   callsStale_ = false;
 }
 
-void forEachVisibleInDrawingOrder(Node* node, const std::function<void(Node*)>& f) {
-  if (!node || !node->isVisible()) return;
-  const auto& kids = node->getChildren();
-  std::size_t i = 0;
-  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) {
-    forEachVisibleInDrawingOrder(kids[i].get(), f);
+void appendDrawingOrderKey(const Node& node, std::vector<DrawingOrderStep>& key) {
+  // Siblings are drawn by z-order, then arrival (see sortChildrenIfNeeded); a parent between
+  // its children of negative z-order and the others.
+  const std::size_t first = key.size();
+  for (const Node* n = &node; n->parent_; n = n->parent_) {
+    key.push_back({2 * static_cast<long long>(n->zOrder_), n->arrival_});
   }
-  f(node);
-  for (; i < kids.size(); ++i) forEachVisibleInDrawingOrder(kids[i].get(), f);
+  std::reverse(key.begin() + static_cast<std::ptrdiff_t>(first), key.end());
+  key.push_back({-1, 0});
 }
 
 // --- Scene and Layer ---

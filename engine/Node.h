@@ -10,6 +10,8 @@
 // to remove any node, the running one included, from inside an action, schedule or touch
 // call-back: the engine keeps the node alive until the call-back returns.
 
+#include <compare>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <new>
@@ -24,6 +26,7 @@ namespace qe {
 
 class Action;
 class Scene;
+struct DrawingOrderStep;
 class Touch;
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -272,6 +275,7 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable std::uint32_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
 
   mutable Affine localTransform_;
+  friend void appendDrawingOrderKey(const Node& node, std::vector<DrawingOrderStep>& key);
   int zOrder_ = 0;
   unsigned long long arrival_ = 0;  // insertion order among siblings
   int tag_ = kInvalidTag;
@@ -287,7 +291,29 @@ class Node : public std::enable_shared_from_this<Node> {
 
 // Calls f(node) for `root` and every descendant that is drawn (visible with its ancestors), in
 // drawing order: what is drawn last, on top, comes last.
-void forEachVisibleInDrawingOrder(Node* root, const std::function<void(Node*)>& f);
+template <class F>
+void forEachVisibleInDrawingOrder(Node* root, F&& f) {
+  if (!root || !root->isVisible()) return;
+  const auto& kids = root->getChildren();
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) {
+    forEachVisibleInDrawingOrder(kids[i].get(), f);
+  }
+  f(root);
+  for (; i < kids.size(); ++i) forEachVisibleInDrawingOrder(kids[i].get(), f);
+}
+
+// A node's place in the drawing order of its tree, told without a walk over the tree: one step
+// per node from below the root down to the node, then an end step. Compared element by element
+// (std::lexicographical_compare), the keys of two nodes of one tree order them as
+// forEachVisibleInDrawingOrder visits them; hidden nodes do not change the order of the others.
+struct DrawingOrderStep {
+  long long zOrder;  // twice the local z-order; the end step's -1 lies between z -1 and z 0
+  unsigned long long arrival;
+  auto operator<=>(const DrawingOrderStep&) const = default;
+};
+// Appends the key of `node` to `key`.
+void appendDrawingOrderKey(const Node& node, std::vector<DrawingOrderStep>& key);
 
 // A scene is the root of what the director shows; a layer is a full-screen container node.
 class Scene : public Node {

@@ -286,5 +286,70 @@ TEST_F(Touches, TwoFingersAreTrackedApart) {
   EXPECT_EQ(ended, (std::vector<int>{2, 1}));
 }
 
+// The dispatcher places listener nodes by their paths from the scene, not by a walk over the
+// drawn tree: the order must follow re-ordering, re-parenting and hiding between two fingers.
+TEST_F(Touches, TheOrderFollowsTheTreeAsItChangesBetweenFingers) {
+  Node* a = add(scene.get(), 0);
+  Node* b = add(scene.get(), 0);
+  Node* aChild = add(a, 0);
+  listen(a, "a", false);
+  listen(b, "b", false);
+  listen(aChild, "aChild", false);
+  const auto fingerHears = [this] {
+    log.clear();
+    runner.tap({10, 10});
+    return log;
+  };
+  EXPECT_EQ(fingerHears(), (Log{"b:began", "aChild:began", "a:began"}));
+  a->setLocalZOrder(0);  // re-ordering puts it last among its peers
+  EXPECT_EQ(fingerHears(), (Log{"aChild:began", "a:began", "b:began"}));
+  aChild->setLocalZOrder(-1);  // now drawn before its parent
+  EXPECT_EQ(fingerHears(), (Log{"a:began", "aChild:began", "b:began"}));
+  a->setVisible(false);
+  EXPECT_EQ(fingerHears(), (Log{"b:began"}));
+  a->setVisible(true);
+  const Ptr<Node> keep = aChild->shared_from_this();
+  aChild->removeFromParent(false);  // kept with its listener, moved on top of b, below a
+  b->addChild(keep, 5);
+  EXPECT_EQ(fingerHears(), (Log{"a:began", "aChild:began", "b:began"}));
+  b->setLocalZOrder(1);
+  EXPECT_EQ(fingerHears(), (Log{"aChild:began", "b:began", "a:began"}));
+}
+
+// The key of every node, sorted, gives the drawing walk's order, hidden nodes left out.
+TEST_F(Touches, DrawingOrderKeysSortNodesAsTheDrawingWalkVisitsThem) {
+  Node* root = scene.get();
+  std::vector<Node*> all{root};
+  // Children of every sign of z-order, ties among them, a few levels deep.
+  const int zs[] = {0, -2, 3, -2, 0, 1, -1, 3};
+  for (int level = 0; level < 3; ++level) {
+    const std::vector<Node*> parents = all;
+    for (std::size_t i = 0; i < parents.size() && all.size() < 60; ++i) {
+      for (int k = 0; k < 3; ++k) {
+        auto child = Node::create();
+        parents[i]->addChild(child, zs[(i + k + static_cast<std::size_t>(level)) % 8]);
+        all.push_back(child.get());
+      }
+    }
+  }
+  all[5]->setLocalZOrder(-3);
+  all[9]->setLocalZOrder(0);
+  all[14]->setVisible(false);  // it and its subtree are not walked
+
+  std::vector<Node*> walked;
+  forEachVisibleInDrawingOrder(root, [&](Node* n) { walked.push_back(n); });
+  ASSERT_GT(walked.size(), 40u);
+  std::vector<std::vector<DrawingOrderStep>> keyOf;
+  for (Node* n : walked) {
+    keyOf.emplace_back();
+    appendDrawingOrderKey(*n, keyOf.back());
+  }
+  for (std::size_t i = 0; i + 1 < walked.size(); ++i) {
+    for (std::size_t j = i + 1; j < walked.size(); ++j) {
+      EXPECT_TRUE(keyOf[i] < keyOf[j]) << "walked " << i << " before " << j;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qe::test
