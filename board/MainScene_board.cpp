@@ -26,23 +26,24 @@ qe::Ptr<CardSprite> newCard(int pitch, qe::Vec2 p) {
 
 // Removes the four layers and the palette cards from the scene.
 void disposeBoard(BoardState& board) {
+  // While the whole scene is being taken down the cards go with it: taking each out of the
+  // layer's long child list first would only cost a search and a shift per card.
+  const qe::Director* director = qe::Director::getInstance();
+  const bool detach = !director || !director->isTearingDown();
+  const auto drop = [detach](qe::Ptr<CardSprite>& card) {
+    if (card && detach) card->removeFromParent();
+    card.reset();
+  };
   // Every entry of the arrays, not only the current grid size: the size may have changed
   // since the board was built.
   for (BoardState::Grid<CardSprite>* layer :
        {&board.cards, &board.ghosts, &board.movers, &board.backgrounds}) {
     for (auto& column : *layer) {
-      for (qe::Ptr<CardSprite>& card : column) {
-        if (card) card->removeFromParent();
-        card.reset();
-      }
+      for (qe::Ptr<CardSprite>& card : column) drop(card);
     }
   }
-  if (board.extraCard) board.extraCard->removeFromParent();
-  board.extraCard.reset();
-  for (qe::Ptr<CardSprite>& card : board.palette) {
-    if (card) card->removeFromParent();
-    card.reset();
-  }
+  drop(board.extraCard);
+  for (qe::Ptr<CardSprite>& card : board.palette) drop(card);
 }
 
 }  // namespace

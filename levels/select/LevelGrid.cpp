@@ -67,7 +67,8 @@ int LevelGrid::starTotal(int group) {
 
 bool LevelGrid::build(qe::Size screen, Actions actions) {
   screen_ = screen;
-  menu_ = StrokeMenu::create(actions.strokeBegan, actions.strokeEnded);
+  actions_ = std::move(actions);
+  menu_ = StrokeMenu::create(actions_.strokeBegan, actions_.strokeEnded);
   if (!menu_) return false;
   menu_->setPosition(0, 0);
 
@@ -84,6 +85,8 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
   starLabel_->setVisible(false);
   addChild(starLabel_);
 
+  // The settings are read once for all 160 buttons.
+  const int clearLevel = MenuSprite::savedClearLevel();
   for (int group = 1; group <= kGroups; ++group) {
     for (int page = 1; page <= kPages; ++page) {
       for (int place = 0; place < kPerPage; ++place) {
@@ -91,12 +94,13 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
         // Parked one screen above, pages one screen width apart.
         const qe::Vec2 at = placeCentre(screen, place) +
                             qe::Vec2(static_cast<float>(page - 1) * screen.width, screen.height);
-        buttons_[index(level)] = MenuSprite::createMenuSprite(level, at.x, at.y);
+        buttons_[index(level)] = MenuSprite::createMenuSprite(
+            level, at.x, at.y, level <= clearLevel + 1, MenuSprite::savedStars(level));
         buttons_[index(level)]->setVisible(false);
         addChild(buttons_[index(level)]);
-        auto onTap = actions.level;
+        // Small enough for std::function to hold without allocating; the grid owns the items.
         items_[index(level)] = qe::MenuItemImage::create(
-            "tmmenu.png", "", [onTap, level](qe::MenuItem*) { if (onTap) onTap(level); });
+            "tmmenu.png", "", [this, level](qe::MenuItem*) { tapLevel(level); });
         items_[index(level)]->setPosition(at);
         items_[index(level)]->setVisible(false);
         menu_->addChild(items_[index(level)]);
@@ -104,11 +108,12 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
     }
   }
 
-  auto onLeft = actions.left;
-  auto onRight = actions.right;
-  left_ = qe::MenuItemImage::create("left.png", "", [onLeft](qe::MenuItem*) { if (onLeft) onLeft(); });
-  right_ =
-      qe::MenuItemImage::create("right.png", "", [onRight](qe::MenuItem*) { if (onRight) onRight(); });
+  left_ = qe::MenuItemImage::create("left.png", "", [this](qe::MenuItem*) {
+    if (actions_.left) actions_.left();
+  });
+  right_ = qe::MenuItemImage::create("right.png", "", [this](qe::MenuItem*) {
+    if (actions_.right) actions_.right();
+  });
   // Inset from the edges of the 1080-wide layout, which stands centred on wider screens.
   const float layoutLeft = screen.width / 2 - kLayoutWidth / 2;
   left_->setPosition(layoutLeft + kArrowInset, kArrowY + screen.height);
@@ -122,6 +127,10 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
   addChild(menu_, 1);
 
   return true;
+}
+
+void LevelGrid::tapLevel(int level) const {
+  if (actions_.level) actions_.level(level);
 }
 
 MenuSprite* LevelGrid::button(int level) const {

@@ -87,6 +87,9 @@ class LevelGrid : public qe::Node {
  private:
   bool build(qe::Size screen, Actions actions);
   static std::size_t index(int level) { return static_cast<std::size_t>(level - 1); }
+  void tapLevel(int level) const;
+
+  Actions actions_;
 
   qe::Size screen_;
   std::array<qe::Ptr<MenuSprite>, kLevels> buttons_{};

@@ -1,10 +1,13 @@
 #include "levels/select/MenuSprite.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/store/SettingsStore.h"
+#include "levels/select/LevelGrid.h"
 #include "shell/Look.h"
 #include "shell/settings/SavedKeys.h"
 
@@ -17,42 +20,65 @@ constexpr float kFontSize = 80;
 constexpr float kLabelHeight = 3.1f / 7;  // of the picture's height
 constexpr float kGoalScale = 1.5f;
 
-int savedInt(const std::string& key) {
+int savedInt(std::string_view key) {
   const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
   return store ? store->getInt(key) : 0;
 }
 
-std::string starPicture(int stars) {
-  if (stars < 1 || stars > 3) stars = 0;
-  return "menustar" + std::to_string(stars) + ".png";
+std::string_view starPicture(int stars) {
+  static constexpr std::array<std::string_view, 4> kPictures{"menustar0.png", "menustar1.png",
+                                                             "menustar2.png", "menustar3.png"};
+  return kPictures[stars < 1 || stars > 3 ? 0 : static_cast<std::size_t>(stars)];
+}
+
+// "LEVELSTARS" + level for every level of the grid, spelt once (a grid is built per scene).
+const std::array<std::string, LevelGrid::kLevels + 1>& levelStarsKeys() {
+  static const std::array<std::string, LevelGrid::kLevels + 1> kKeys = [] {
+    std::array<std::string, LevelGrid::kLevels + 1> keys;
+    for (int n = 1; n <= LevelGrid::kLevels; ++n) {
+      keys[static_cast<std::size_t>(n)] = settings::keys::levelStarsKey(n);
+    }
+    return keys;
+  }();
+  return kKeys;
 }
 
 }  // namespace
 
-int MenuSprite::savedStars(int level) { return savedInt(settings::keys::levelStarsKey(level)); }
+int MenuSprite::savedStars(int level) {
+  if (level < 1 || level > LevelGrid::kLevels) return savedInt(settings::keys::levelStarsKey(level));
+  return savedInt(levelStarsKeys()[static_cast<std::size_t>(level)]);
+}
 
-bool MenuSprite::isOpen(int n) { return n <= savedInt(settings::keys::kClearLevel) + 1; }
+int MenuSprite::savedClearLevel() { return savedInt(settings::keys::kClearLevel); }
+
+bool MenuSprite::isOpen(int n) { return n <= savedClearLevel() + 1; }
 
 qe::Ptr<MenuSprite> MenuSprite::createMenuSprite(int n, float x, float y) {
+  return createMenuSprite(n, x, y, isOpen(n), savedStars(n));
+}
+
+qe::Ptr<MenuSprite> MenuSprite::createMenuSprite(int n, float x, float y, bool open, int stars) {
   qe::Ptr<MenuSprite> button = makeNode<MenuSprite>();
-  if (button) button->build(n, x, y);
+  if (button) button->build(n, x, y, open, stars);
   return button;
 }
 
-void MenuSprite::build(int n, float x, float y) {
+void MenuSprite::build(int n, float x, float y, bool open, int stars) {
   number_ = n;
   setPosition(x, y);
-  const bool open = isOpen(n);
   picture_ = qe::Sprite::create(open ? "menu4.png" : "menu5.png");
   addChild(picture_);
 
   const qe::Size size = picture_->getContentSize();
-  star_ = qe::Sprite::create(starPicture(savedStars(n)));
+  star_ = qe::Sprite::create(starPicture(stars));
   star_->setPosition(size.width / 2, size.height / 2);
   picture_->addChild(star_, 1);
 
-  label_ = qe::Label::createWithTTF(std::to_string(n), kFont, kFontSize);
+  // Coloured before the number is set, so the number is rendered once.
+  label_ = qe::Label::createWithTTF("", kFont, kFontSize);
   label_->setTextColor(open ? kOpenColor : kLockedColor);
+  label_->setString(std::to_string(n));
   label_->setPosition(size.width / 2, size.height * kLabelHeight);
   picture_->addChild(label_, 2);
 }

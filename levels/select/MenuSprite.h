@@ -14,6 +14,9 @@ class MenuSprite : public qe::Sprite {
  public:
   // A button for level n at (x, y): its look follows "CLEARLEVEL" and "LEVELSTARS"+n.
   static qe::Ptr<MenuSprite> createMenuSprite(int n, float x, float y);
+  // The same button with its look given: the level grid reads the settings once for all of
+  // its buttons.
+  static qe::Ptr<MenuSprite> createMenuSprite(int n, float x, float y, bool open, int stars);
 
   // Turns the button into the goal display showing `goal` (grey number, fades in later).
   void setgoalnum(int goal);
@@ -33,13 +36,15 @@ class MenuSprite : public qe::Sprite {
   static bool isOpen(int n);
   // The best rating saved for level n ("LEVELSTARS"+n; 0 when none).
   static int savedStars(int level);
+  // The saved "CLEARLEVEL" (0 when none).
+  static int savedClearLevel();
 
  protected:
   MenuSprite() = default;
   friend class qe::Node;
 
  private:
-  void build(int n, float x, float y);
+  void build(int n, float x, float y, bool open, int stars);
 
   int number_ = 0;
   qe::Ptr<qe::Sprite> picture_;
