@@ -9,6 +9,7 @@
 #include "app/Tags.h"
 #include "board/CardSprite.h"
 #include "board/rules/Board.h"
+#include "board/startup/StartupSupport.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -27,11 +28,6 @@ constexpr float kPulse = 0.15f;
 // pulse swells it by a tenth and brings it back.
 constexpr float kGoalRestingScale = 1.0f;
 constexpr int kGuideFinished = 999;
-
-void after(qe::Node& node, float seconds, std::function<void()> then) {
-  node.runAction(qe::Sequence::create(qe::DelayTime::create(seconds),
-                                      qe::CallFunc::create(std::move(then))));
-}
 
 void resetLabelColour(qe::Label* label) {
   if (label) label->setTextColor({kTextColor.r, kTextColor.g, kTextColor.b, 255});
@@ -60,6 +56,8 @@ void pulseGoal(qe::Sprite* display, float delay) {
 }
 
 }  // namespace
+
+using startup::after;
 
 void MainScene::checkwin() {
   if (!board.cards[0][0]) return;
