@@ -80,7 +80,7 @@ void MainScene::handleStroke(int direction) {
   if (direction == 4 && pagesFree) {
     if (screenvalue::isLevelGrid(flow.screen)) {
       callleft();
-    } else if (flow.screen == 5) {
+    } else if (flow.screen == screenvalue::kGroupMenu) {
       closestage(screenvalue::kGroupMenu);
       soundgate::playEffect("popout.mp3");
     }
