@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/actions/Actions.h"
+#include "levels/flow/FlowSupport.h"
 #include "levels/select/MenuSprite.h"
 #include "levels/select/StrokeMenu.h"
 #include "shell/Look.h"
@@ -86,7 +87,7 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
   addChild(starLabel_);
 
   // The settings are read once for all 160 buttons.
-  const int clearLevel = MenuSprite::savedClearLevel();
+  const int clearLevel = flowsupport::clearLevel();
   for (int group = 1; group <= kGroups; ++group) {
     for (int page = 1; page <= kPages; ++page) {
       for (int place = 0; place < kPerPage; ++place) {

@@ -3,14 +3,12 @@
 
 #include "app/MainScene.h"
 #include "app/Tags.h"
-#include "engine/Director.h"
 #include "engine/actions/Actions.h"
-#include "engine/store/SettingsStore.h"
 #include "levels/ScreenValue.h"
+#include "levels/flow/FlowSupport.h"
 #include "levels/select/LevelGrid.h"
 #include "levels/select/MenuSprite.h"
 #include "shell/SoundGate.h"
-#include "shell/settings/SavedKeys.h"
 
 namespace {
 
@@ -40,8 +38,7 @@ void MainScene::buildLevelSelect() {
 }
 
 void MainScene::setsn() {
-  const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
-  const int clear = store ? store->getInt(settings::keys::kClearLevel) : 0;
+  const int clear = flowsupport::clearLevel();
   for (int g = 1; g <= LevelGrid::kGroups; ++g) {
     select.page(g) = LevelGrid::firstPage(g, clear);
     if (screens.levelGrid) {

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/store/SettingsStore.h"
+#include "levels/flow/FlowSupport.h"
 #include "levels/select/LevelGrid.h"
 #include "shell/Look.h"
 #include "shell/settings/SavedKeys.h"
@@ -50,9 +51,7 @@ int MenuSprite::savedStars(int level) {
   return savedInt(levelStarsKeys()[static_cast<std::size_t>(level)]);
 }
 
-int MenuSprite::savedClearLevel() { return savedInt(settings::keys::kClearLevel); }
-
-bool MenuSprite::isOpen(int n) { return n <= savedClearLevel() + 1; }
+bool MenuSprite::isOpen(int n) { return n <= flowsupport::clearLevel() + 1; }
 
 qe::Ptr<MenuSprite> MenuSprite::createMenuSprite(int n, float x, float y) {
   return createMenuSprite(n, x, y, isOpen(n), savedStars(n));

@@ -36,8 +36,6 @@ class MenuSprite : public qe::Sprite {
   static bool isOpen(int n);
   // The best rating saved for level n ("LEVELSTARS"+n; 0 when none).
   static int savedStars(int level);
-  // The saved "CLEARLEVEL" (0 when none).
-  static int savedClearLevel();
 
  protected:
   MenuSprite() = default;
