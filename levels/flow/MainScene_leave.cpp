@@ -14,6 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "levels/ScreenValue.h"
 #include "levels/flow/FlowSupport.h"
+#include "levels/table/LevelTable.h"
 #include "shell/SoundGate.h"
 #include "shell/host/HostBridge.h"
 #include "shell/settings/SavedKeys.h"
@@ -22,7 +23,6 @@ namespace {
 
 using flowsupport::after;
 
-constexpr int kLastLevel = 160;
 constexpr float kLeavingGuard = 2;
 constexpr float kBelowScreen = -127;  // where Undo, Restart and Hint wait off a level
 constexpr float kSlideHome = 0.5f;
@@ -46,7 +46,7 @@ void MainScene::callnextlevel() {
 
   // The last level has no next one: its panel stays, and further taps change nothing.
   flow.winOverlay = false;
-  if (board.level >= kLastLevel) return;
+  if (board.level >= levels::kLevelCount) return;
 
   soundgate::playEffect("flap1.mp3");
   setlevelbuttons(false);
