@@ -15,6 +15,7 @@
 #include "levels/ScreenValue.h"
 #include "levels/flow/FlowSupport.h"
 #include "levels/guides/GuideSupport.h"
+#include "levels/scene/GuidedHints.h"
 #include "levels/table/LevelTable.h"
 #include "shell/Look.h"
 #include "shell/SoundGate.h"
@@ -26,7 +27,6 @@ namespace {
 
 using flowsupport::after;
 
-constexpr int kGuideDone = 999;
 constexpr float kButtonsAsleep = 2;      // the in-level buttons wait this long after a start
 constexpr float kBoardReveal = 1.7f;     // shownum -> showarr
 constexpr float kPlateX = 150;  // the level plate's place; the IQ plate's mirrors it
@@ -74,17 +74,17 @@ void MainScene::level(int n) {
   shownum();
 
   qe::SettingsStore* s = flowsupport::store();
-  if (n == 2 && settings::getEncipheredInt(s, settings::keys::kFirstYindao2) != kGuideDone) {
+  if (n == 2 && settings::getEncipheredInt(s, settings::keys::kFirstYindao2) != guidedhints::kDone) {
     guides::holdSwipes(*this);  // until its guide's frames have shown the move
     setlevelbuttons(false);
   }
-  if (n == 1 && settings::getEncipheredInt(s, settings::keys::kFirstYindao1) != kGuideDone) {
+  if (n == 1 && settings::getEncipheredInt(s, settings::keys::kFirstYindao1) != guidedhints::kDone) {
     after(*this, 3, [this] {
       if (board.level != 1 || flow.screen != screenvalue::kInLevel) return;
       hint.display = true;
       hint.mode = 3;
       checkhint();
-      settings::setEncipheredInt(flowsupport::store(), settings::keys::kFirstYindao1, kGuideDone);
+      settings::setEncipheredInt(flowsupport::store(), settings::keys::kFirstYindao1, guidedhints::kDone);
     }, tags::kLevelOneHints);
   }
 }
