@@ -186,6 +186,6 @@ void MainScene::changemenu(int stars) {
   const int n = board.level;
   changebuttonstar(n, stars);
   if (flowsupport::clearLevel() >= n) return;
-  if (n <= 159) openlevelbutton(n + 1);
+  if (n < levels::kLevelCount) openlevelbutton(n + 1);
   if (qe::SettingsStore* s = flowsupport::store()) s->setInt(settings::keys::kClearLevel, n);
 }
