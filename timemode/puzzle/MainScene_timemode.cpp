@@ -10,7 +10,6 @@
 #include "app/Tags.h"
 #include "board/CardLook.h"
 #include "board/CardSprite.h"
-#include "board/Random.h"
 #include "board/rules/History.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -81,7 +80,7 @@ void slidePlate(qe::Sprite* plate, float dx) {
 
 void musicForTheGame(MainScene& s) {
   auto pick = [&s] {
-    s.changebackm(static_cast<int>(randomUint32() % 3u) + 1);
+    s.changebackm(flowsupport::pickTrack(3));
     return s.music.file;
   };
   if (soundgate::muted()) {
