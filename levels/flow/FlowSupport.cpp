@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
+#include "shell/SoundGate.h"
 #include "shell/settings/SavedKeys.h"
 
 namespace flowsupport {
@@ -57,6 +58,15 @@ void fadeMusic(MainScene& scene, std::initializer_list<float> volumes,
   auto fade = qe::Sequence::create(std::move(steps));
   fade->setTag(tags::kMusicFade);
   scene.runAction(fade);
+}
+
+void changeMusic(MainScene& scene, std::initializer_list<float> volumes,
+                 std::function<std::string()> pick, float volume) {
+  if (soundgate::muted()) {
+    audio().playBackgroundMusic(pick(), true);
+  } else {
+    fadeMusic(scene, volumes, std::move(pick), volume);
+  }
 }
 
 int pickTrack(int n) { return static_cast<int>(randomUint32() % static_cast<std::uint32_t>(n)) + 1; }

@@ -29,6 +29,10 @@ int levelStars(int level);  // "LEVELSTARS" + level
 // the file starts looping. A fade still running is cut short by the new one.
 void fadeMusic(MainScene& scene, std::initializer_list<float> volumes,
                std::function<std::string()> pick, float volume);
+// A change of track: with the sound off the track `pick` chooses starts at once and nothing
+// fades; otherwise fadeMusic with these arguments.
+void changeMusic(MainScene& scene, std::initializer_list<float> volumes,
+                 std::function<std::string()> pick, float volume);
 
 // A uniform draw from 1 to n.
 int pickTrack(int n);

@@ -110,11 +110,7 @@ void MainScene::callnextlevel() {
     changebackm(k);
     return music.file;
   };
-  if (soundgate::muted()) {
-    audio().playBackgroundMusic(pickNew(), true);
-  } else {
-    flowsupport::fadeMusic(*this, {0.4f, 0.3f, 0.2f, 0.1f, 0}, pickNew, 0.8f);
-  }
+  flowsupport::changeMusic(*this, {0.4f, 0.3f, 0.2f, 0.1f, 0}, pickNew, 0.8f);
 }
 
 void MainScene::callregame() {
@@ -237,15 +233,10 @@ void MainScene::callhome() {
   if (timeMode.active) hidetimewin();
   leaveTimeMode();  // no step of the time game left runs over the menu
 
-  if (soundgate::muted()) {
-    audio().preloadBackgroundMusic("test1.mp3");
-    audio().playBackgroundMusic("test1.mp3", true);
-  } else {
-    flowsupport::fadeMusic(*this, {0.8f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0},
+  flowsupport::changeMusic(*this, {0.8f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0},
                            [] {
                              audio().preloadBackgroundMusic("test1.mp3");
                              return std::string("test1.mp3");
                            },
                            0.65f);
-  }
 }

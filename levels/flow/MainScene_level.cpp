@@ -6,7 +6,6 @@
 #include "app/MainScene.h"
 #include "app/Tags.h"
 #include "board/CardLook.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -52,17 +51,12 @@ void MainScene::level(int n) {
   addgameplay(1);
   soundgate::playEffect("pop.mp3");
 
-  if (soundgate::muted()) {
-    changebackm(flowsupport::pickTrack(3));
-    qe::Director::getInstance()->getAudioEngine().playBackgroundMusic(music.file, true);
-  } else {
-    flowsupport::fadeMusic(*this, {0.8f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0},
+  flowsupport::changeMusic(*this, {0.8f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0},
                            [this] {
                              changebackm(flowsupport::pickTrack(3));
                              return music.file;
                            },
                            0.8f);
-  }
 
   board.level = n;
   showads(static_cast<int>(AdKind::Banner));

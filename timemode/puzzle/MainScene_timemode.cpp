@@ -11,8 +11,6 @@
 #include "board/CardLook.h"
 #include "board/CardSprite.h"
 #include "board/rules/History.h"
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
@@ -83,12 +81,8 @@ void musicForTheGame(MainScene& s) {
     s.changebackm(flowsupport::pickTrack(3));
     return s.music.file;
   };
-  if (soundgate::muted()) {
-    qe::Director::getInstance()->getAudioEngine().playBackgroundMusic(pick(), true);
-  } else {
-    flowsupport::fadeMusic(s, {0.8f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0}, pick,
+  flowsupport::changeMusic(s, {0.8f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0}, pick,
                            0.8f);
-  }
 }
 
 // Home comes in from the bar's centre with a bounce; Undo, Restart and Hint jump up to it.
