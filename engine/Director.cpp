@@ -286,7 +286,9 @@ void Director::Impl::drawScene(bool force) {
     Node::DrawContext ctx(drawList);
     scene->visit(ctx, Affine{}, kOpaqueWhite);
   }
-  if (force || !drawList.sameAsKept() || !backend.mayKeepLastFrame()) drawList.replayAndKeep();
+  // The backend is asked first: one that must see every frame (the browser's, a script's)
+  // spares the comparison.
+  if (force || !backend.mayKeepLastFrame() || !drawList.sameAsKept()) drawList.replayAndKeep();
   drawing = false;
 }
 

@@ -39,27 +39,13 @@ levellauncher::Request& levelRequest() {
   return request;
 }
 
-// --board: the sample board with one of each special element (app/SampleBoard.h).
-bool& boardRequested() {
-  static bool requested = false;
-  return requested;
-}
-
-bool& demoRequested() {
-  static bool requested = false;
-  return requested;
-}
-
-// --time-mode: a time game, as the title's time-mode button starts it.
-bool& timeModeRequested() {
-  static bool requested = false;
-  return requested;
-}
-
-// --shop, --store: the decorations shop or the coin store over the main menu.
-enum class Panel { None, Shop, Store };
-Panel& panelRequested() {
-  static Panel requested = Panel::None;
+// What the game opens with when the command line names it: --board (the sample board with one
+// of each special element, app/SampleBoard.h), --demo, --time-mode (a time game, as the
+// title's time-mode button starts it), --shop or --store (the decorations shop or the coin
+// store over the main menu). --level N is kept in levelRequest().
+enum class Start { Title, Board, Demo, TimeMode, Shop, Store };
+Start& startRequested() {
+  static Start requested = Start::Title;
   return requested;
 }
 
@@ -68,14 +54,11 @@ const std::string kOneStart =
     "--board, --demo, --level N, --time-mode, --shop and --store each choose the start: give "
     "one";
 
-bool startChosen() {
-  return boardRequested() || demoRequested() || levelRequest().level != 0 ||
-         timeModeRequested() || panelRequested() != Panel::None;
-}
+bool startChosen() { return startRequested() != Start::Title || levelRequest().level != 0; }
 
-std::string choosePanel(Panel panel) {
+std::string chooseStart(Start start) {
   if (startChosen()) return kOneStart;
-  panelRequested() = panel;
+  startRequested() = start;
   return {};
 }
 
@@ -84,25 +67,14 @@ std::string choosePanel(Panel panel) {
 std::vector<ExtraOption> startUpOptions() {
   // Each command line starts from nothing asked for (runQarnel may run more than once).
   levelRequest() = {};
-  boardRequested() = false;
-  demoRequested() = false;
-  timeModeRequested() = false;
-  panelRequested() = Panel::None;
+  startRequested() = Start::Title;
   return {
       {"--board", "", "open a sample board (goal 13) with one of each: Block, Locked, +1, -1, "
                       "Deletion, Color, Tinter and Countdown Card, Color Area, One-Side and "
                       "Rotation Channel",
-       [](std::string_view) {
-         if (startChosen()) return kOneStart;
-         boardRequested() = true;
-         return std::string();
-       }},
+       [](std::string_view) { return chooseStart(Start::Board); }},
       {"--demo", "", "show the engine's demo scene instead of the game",
-       [](std::string_view) {
-         if (startChosen()) return kOneStart;
-         demoRequested() = true;
-         return std::string();
-       }},
+       [](std::string_view) { return chooseStart(Start::Demo); }},
       {"--level", "N", "open level N (1 to 160) at once (default: the title screen)",
        [](std::string_view v) {
          if (startChosen()) return kOneStart;
@@ -110,28 +82,24 @@ std::vector<ExtraOption> startUpOptions() {
        }},
       {"--time-mode", "", "start a time game at once (a minute on the clock, a new puzzle for "
                           "each one solved)",
-       [](std::string_view) {
-         if (startChosen()) return kOneStart;
-         timeModeRequested() = true;
-         return std::string();
-       }},
+       [](std::string_view) { return chooseStart(Start::TimeMode); }},
       {"--hint", "MODE", "with --level: hint arrows for 3 moves (2), all moves (3), one (1)",
        [](std::string_view v) { return levellauncher::parseHint(v, levelRequest()); }, "--level"},
       {"--shop", "", "open the decorations shop over the main menu",
-       [](std::string_view) { return choosePanel(Panel::Shop); }},
+       [](std::string_view) { return chooseStart(Start::Shop); }},
       {"--store", "", "open the coin store over the main menu",
-       [](std::string_view) { return choosePanel(Panel::Store); }},
+       [](std::string_view) { return chooseStart(Start::Store); }},
   };
 }
 
 std::filesystem::path settingsFile(const DesktopOptions& options) {
-  if (demoRequested()) return {};
+  if (startRequested() == Start::Demo) return {};
   return options.dataDir.empty() ? qe::defaultSettingsPath()
                                  : options.dataDir / qe::kSettingsFileName;
 }
 
 std::vector<std::string> earlyImages(const DesktopOptions& options) {
-  if (demoRequested()) return {};
+  if (startRequested() == Start::Demo) return {};
   // A language chosen in the game is saved and wins over this guess; a wrong guess only
   // decodes another logo for nothing.
   const int answer = options.language ? host::languageAnswer(*options.language)
@@ -144,29 +112,31 @@ std::unique_ptr<qe::Application> makeApplication(const DesktopOptions& options) 
   const std::filesystem::path settings = settingsFile(options);
   // These starts pass the title screen by, so a daily bonus panel the start opened is put
   // aside unpaid: the bonus stays due for the next start.
-  if (boardRequested()) {
-    return std::make_unique<AppDelegate>(settings, [](MainScene& scene) {
-      scene.putDailyAside();
-      sampleboard::open(scene);
-    });
-  }
-  if (panelRequested() != Panel::None) {
-    const Panel panel = panelRequested();
-    return std::make_unique<AppDelegate>(settings, [panel](MainScene& scene) {
-      scene.putDailyAside();
-      if (panel == Panel::Shop) {
-        scene.callzs();
-      } else {
-        scene.callstore(1);
-      }
-    });
-  }
-  if (demoRequested()) return std::make_unique<DemoApplication>(options);
-  if (timeModeRequested()) {
-    return std::make_unique<AppDelegate>(settings, [](MainScene& scene) {
-      scene.putDailyAside();
-      scene.calltimemode();
-    });
+  switch (startRequested()) {
+    case Start::Demo: return std::make_unique<DemoApplication>(options);
+    case Start::Board:
+      return std::make_unique<AppDelegate>(settings, [](MainScene& scene) {
+        scene.putDailyAside();
+        sampleboard::open(scene);
+      });
+    case Start::Shop:
+    case Start::Store: {
+      const bool shop = startRequested() == Start::Shop;
+      return std::make_unique<AppDelegate>(settings, [shop](MainScene& scene) {
+        scene.putDailyAside();
+        if (shop) {
+          scene.callzs();
+        } else {
+          scene.callstore(1);
+        }
+      });
+    }
+    case Start::TimeMode:
+      return std::make_unique<AppDelegate>(settings, [](MainScene& scene) {
+        scene.putDailyAside();
+        scene.calltimemode();
+      });
+    case Start::Title: break;
   }
   // The title screen, from which the whole game is reached (with the daily bonus when one is
   // due); --level N opens a level at once.

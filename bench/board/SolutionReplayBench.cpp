@@ -10,6 +10,7 @@
 
 #include "app/LevelLauncher.h"
 #include "app/MainScene.h"
+#include "bench/ReturningPlayer.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -18,7 +19,6 @@
 #include "host/FakeHost.h"
 #include "levels/table/LevelTable.h"
 #include "shell/host/HostBridge.h"
-#include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/SavedKeys.h"
 
 namespace {
@@ -43,15 +43,7 @@ struct Game {
     host.setClock([this] { return runner.now(); });
     hostbridge::setHost(&host);
     runner.director().setSettingsStore(&store);
-    for (int g = 1; g <= 4; ++g) {
-      settings::setEncipheredInt(&store, settings::keys::firstYindaoKey(g), 999);
-    }
-    // Every tip page and the win panel's notices seen, so none holds the swipes.
-    for (int level = 1; level <= 141; level += 10) {
-      store.setBool(settings::keys::tipShownKey(level), true);
-    }
-    store.setBool(settings::keys::kIsFirst16Tip, true);
-    settings::setEncipheredInt(&store, settings::keys::kIsAddHintShowed, 1);
+    bench::seenEveryGuideAndTip(store);
     runner.runWithScene(MainScene::createScene());
     scene = MainScene::getMain();
     runner.runFrames(1);

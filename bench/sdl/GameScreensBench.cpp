@@ -39,6 +39,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/MainScene.h"
+#include "bench/ReturningPlayer.h"
 #include "app/desktop/AssetFolders.h"
 #include "board/Random.h"
 #include "engine/Director.h"
@@ -49,8 +50,6 @@
 #include "host/FakeHost.h"
 #include "app/LevelLauncher.h"
 #include "shell/host/HostBridge.h"
-#include "shell/settings/EncipheredSettings.h"
-#include "shell/settings/SavedKeys.h"
 
 namespace {
 
@@ -273,14 +272,7 @@ class Session {
     backend_ = qe::SdlBackend::create(o);
     if (!backend_) return;
     timed_.emplace(*backend_);
-    for (int g = 1; g <= 4; ++g) {
-      settings::setEncipheredInt(&store_, settings::keys::firstYindaoKey(g), 999);
-    }
-    for (int level = 1; level <= 141; level += 10) {
-      store_.setBool(settings::keys::tipShownKey(level), true);
-    }
-    store_.setBool(settings::keys::kIsFirst16Tip, true);
-    settings::setEncipheredInt(&store_, settings::keys::kIsAddHintShowed, 1);
+    bench::seenEveryGuideAndTip(store_);
     qe::Director* director = qe::Director::reset(*timed_);
     director->setSettingsStore(&store_);
     host_.setClock([this] { return backend_->now(); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace qe::sdl {
 namespace {
@@ -122,8 +123,9 @@ void FrameQueue::add(TextureId texture, const PictureShape* shape, const Vec2 co
     for (int i = 0; i < 4; ++i) poly.push_back({corners[i], uv[i]});
     pieces_.push_back(poly);
   } else {
-    const std::vector<PictureShape::Rect> whole{{shape->u0, shape->v0, shape->u1, shape->v1}};
-    const auto& rects = shape->parts.empty() ? whole : shape->parts;
+    const PictureShape::Rect whole{shape->u0, shape->v0, shape->u1, shape->v1};
+    const std::span<const PictureShape::Rect> rects =
+        shape->parts.empty() ? std::span(&whole, 1) : std::span(shape->parts);
     bool sliced = true;
     for (const PictureShape::Rect& r : rects) {
       if (!sliceOf(corners, uv, r, poly)) {

@@ -171,6 +171,12 @@ struct SdlBackend::Impl {
   // if the scene draws what it drew before.
   bool pictureLost = true;
   std::optional<CaptureResult> autoCaptureResult;
+  // Where the automatic capture stands at `now`: none to take, not due yet, or due.
+  enum class CaptureTime { None, Ahead, Due };
+  CaptureTime autoCaptureAt(double now) const {
+    if (!options.autoCapture || autoCaptureResult) return CaptureTime::None;
+    return now + 1e-9 >= options.autoCapture->at ? CaptureTime::Due : CaptureTime::Ahead;
+  }
 
   Uint64 counterStart = SDL_GetPerformanceCounter();
   double virtualTime = 0;
@@ -480,9 +486,7 @@ float SdlBackend::windowPixelsPerFramePixel() const {
 bool SdlBackend::mayKeepLastFrame() const {
   const Impl& m = *impl_;
   // An automatic capture due now needs its frame drawn, whatever it shows.
-  const auto& autoCapture = m.options.autoCapture;
-  const bool captureDue = autoCapture && !m.autoCaptureResult && now() + 1e-9 >= autoCapture->at;
-  return !m.pictureLost && !captureDue;
+  return !m.pictureLost && m.autoCaptureAt(now()) != Impl::CaptureTime::Due;
 }
 
 void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
@@ -493,8 +497,7 @@ void SdlBackend::beginFrame(float scaleX, float scaleY, Vec2 offset) {
   m.mapping.designScaleY = scaleY;
   m.mapping.designOffset = offset;
   // Nobody sees the frames before an automatic capture: only the logic runs for them.
-  const auto& autoCapture = m.options.autoCapture;
-  m.drawing = canDraw && !(autoCapture && !m.autoCaptureResult && now() + 1e-9 < autoCapture->at);
+  m.drawing = canDraw && m.autoCaptureAt(now()) != Impl::CaptureTime::Ahead;
   if (!m.drawing) return;
   m.frameQueue.start(m.outputW, m.outputH);
   m.clips.clear();
@@ -588,9 +591,8 @@ void SdlBackend::endFrame() {
   SDL_RenderPresent(m.renderer.get());
   m.hasFrame = true;
   m.pictureLost = false;
-  const auto& autoCapture = m.options.autoCapture;
-  if (autoCapture && !m.autoCaptureResult && now() + 1e-9 >= autoCapture->at) {
-    m.autoCaptureResult = capture(autoCapture->file);
+  if (m.autoCaptureAt(now()) == Impl::CaptureTime::Due) {
+    m.autoCaptureResult = capture(m.options.autoCapture->file);
     m.quitRequested = true;
   }
 }

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/store/DamagedCopyName.h"
 #include "engine/store/SettingsFormat.h"
 #include "engine/store/WriteFully.h"
 
@@ -47,13 +48,8 @@ bool syncFd(int fd) {
   return true;
 }
 
-std::string utcStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
-  return text;
+std::string damagedCopyNameNow(const std::string& path) {
+  return damagedCopyName(path, std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
 }
 
 std::string reason(int error) {
@@ -238,7 +234,7 @@ bool FileMedium::writeAll(std::string_view bytes) {
 
 std::optional<std::string> FileMedium::earlierCopyOf(std::string_view bytes) const {
   const std::filesystem::path folder = path_.parent_path().empty() ? "." : path_.parent_path();
-  const std::string prefix = path_.filename().string() + ".damaged-";
+  const std::string prefix = path_.filename().string() + std::string(kDamagedCopyMark);
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
@@ -252,7 +248,7 @@ std::optional<std::string> FileMedium::keepDamagedCopy(std::string_view bytes) {
   if (path_.empty() || !makeFolder()) return std::nullopt;
   // The same damage seen again (the file could not be rewritten since) is already kept.
   if (auto earlier = earlierCopyOf(bytes)) return earlier;
-  const std::string base = path_.string() + ".damaged-" + utcStamp();
+  const std::string base = damagedCopyNameNow(path_.string());
   for (int attempt = 1; attempt < 100; ++attempt) {
     const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
     Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -274,7 +270,7 @@ std::optional<std::string> FileMedium::keepDamagedCopy(std::string_view bytes) {
 
 std::optional<std::string> FileMedium::moveAside() {
   if (path_.empty()) return std::nullopt;
-  const std::string base = path_.string() + ".damaged-" + utcStamp();
+  const std::string base = damagedCopyNameNow(path_.string());
   for (int attempt = 1; attempt < 100; ++attempt) {
     const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
     if (renameNoReplace(path_.c_str(), name.c_str()) == 0) {

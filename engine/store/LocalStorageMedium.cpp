@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <utility>
 
+#include "engine/store/DamagedCopyName.h"
 #include "engine/store/SettingsFormat.h"
 
 namespace qe {
@@ -19,15 +19,6 @@ int sextet(char c) {
   if (c == '+') return 62;
   if (c == '/') return 63;
   return -1;
-}
-
-std::string utcStamp(std::time_t t) {
-  std::tm parts{};
-  gmtime_r(&t, &parts);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", parts.tm_year + 1900,
-                parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
-  return text;
 }
 
 // FNV-1a over the bytes with their length: the same damaged content names the same copy.
@@ -107,7 +98,7 @@ bool LocalStorageMedium::writeAll(std::string_view bytes) {
 }
 
 std::optional<std::string> LocalStorageMedium::freeDamagedName() {
-  const std::string base = key_ + ".damaged-" + utcStamp(clock_());
+  const std::string base = damagedCopyName(key_, clock_());
   std::string name = base;
   for (int n = 2; storage_.has(name); ++n) {
     if (n > 1000) return std::nullopt;
