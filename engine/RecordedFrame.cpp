@@ -2,26 +2,9 @@
 
 #include "engine/RecordedFrame.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace qe {
-
-bool DrawCommand::operator==(const DrawCommand& other) const {
-  if (kind != other.kind) return false;
-  switch (kind) {
-    case Kind::Quad:
-      return texture == other.texture && tint == other.tint &&
-             std::equal(std::begin(quad.corners), std::end(quad.corners), std::begin(other.quad.corners)) &&
-             std::equal(std::begin(quad.uv), std::end(quad.uv), std::begin(other.quad.uv));
-    case Kind::PushClip:
-      return clip == other.clip;
-    case Kind::PopClip:
-      return true;
-  }
-  return false;
-}
 
 bool RecordedFrame::operator==(const RecordedFrame& other) const {
   return scaleX == other.scaleX && scaleY == other.scaleY && offset == other.offset &&

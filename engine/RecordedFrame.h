@@ -24,8 +24,6 @@ struct DrawCommand {
   Color4B tint;                    // Quad
   Quad quad;                       // Quad
   Rect clip;                       // PushClip: the design-space rectangle pushed
-  // Equal when they draw the same (what a kind does not use is not compared).
-  bool operator==(const DrawCommand& other) const;
 };
 static_assert(sizeof(DrawCommand) == sizeof(DrawCommand::Kind) + sizeof(TextureId) + sizeof(Color4B) +
                                         sizeof(Quad) + sizeof(Rect),

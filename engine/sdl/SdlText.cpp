@@ -10,7 +10,6 @@
 namespace qe::sdl {
 namespace {
 
-
 // Lays the glyph surface (same colour everywhere, coverage in alpha) over `dst` at (x, y).
 // Alpha adds as paint would, so lines that overlap under a tight line height stay whole.
 void composite(SDL_Surface* dst, SDL_Surface* glyphs, int x, int y) {
