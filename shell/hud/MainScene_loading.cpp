@@ -69,7 +69,6 @@ void MainScene::loading() {
 
   // 4. Sound: the title music and the effects, at the volumes "VOL" asks for.
   audio.preloadBackgroundMusic("test1.mp3");
-  audio.setBackgroundMusicVolume(kTitleMusicVolume);
   for (const char* effect : kEffects) audio.preloadEffect(effect);
   const bool muted = store != nullptr && store->getBool(settings::keys::kVol);
   audio.setBackgroundMusicVolume(muted ? 0 : kTitleMusicVolume);
