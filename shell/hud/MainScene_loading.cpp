@@ -31,7 +31,6 @@ constexpr int kWinPanelZ = 9;
 constexpr int kWinStarZ = 10;
 constexpr int kHintPanelZ = 14;
 constexpr float kWinPanelY = 910;
-constexpr float kTitleMusicVolume = 0.65f;
 constexpr qe::Color3B kUnavailableTint = look::kUnavailable;  // a disabled button
 constexpr qe::Color4B kTextColor = look::kText4;
 

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kMenuBarZ = 4;       // the doors and icons; the menu button inside the bar over them
 constexpr int kTitleButtonsZ = 7;
-constexpr float kTitleMusicVolume = 0.65f;
 constexpr float kTitleY = 1760;  // where a chosen group's label stands over its grid
 
 qe::AudioEngine& audio() { return qe::Director::getInstance()->getAudioEngine(); }
