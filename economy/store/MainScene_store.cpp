@@ -29,7 +29,7 @@ constexpr float kSlide = look::kPanelSlide;
 constexpr float kSlideTime = 0.65f;
 constexpr float kVideoWake = 2;
 constexpr qe::Color4B kTextColor = look::kText4;
-constexpr qe::Color3B kReady{255, 255, 255};
+constexpr qe::Color3B kReady = qe::kWhite;  // a button that can be used now
 constexpr qe::Color3B kUnavailable = look::kUnavailable;
 
 // The parts slide as one with the panel: its children are the coin icon, counter and menu.
