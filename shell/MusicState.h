@@ -3,6 +3,9 @@
 
 #include <string>
 
+// The title screen's music ("test1.mp3") plays at this volume while sound is on.
+inline constexpr float kTitleMusicVolume = 0.65f;
+
 struct MusicState {
   int track = 0;     // 1 to 4; 0 before a level chose one
   std::string file;  // "game" + track + ".mp3"

@@ -89,18 +89,16 @@ void MainScene::addiq() {
         break;
     }
   }
-  after(*this, 1.7f, [this, level] {
-    if (board.level == level && flow.screen == screenvalue::kInLevel) createRainbow();
-  }, tags::kLevelEntrance);
-  if (rating == 3) {
-    after(*this, 1.5f, [this, level] {
-      if (board.level == level && flow.screen == screenvalue::kInLevel) createstar();
+  // The win's later steps run only while the player is still on the level won.
+  auto onThisLevel = [this, level](float at, void (MainScene::*step)()) {
+    after(*this, at, [this, level, step] {
+      if (board.level == level && flow.screen == screenvalue::kInLevel) (this->*step)();
     }, tags::kLevelEntrance);
-    if (level >= kLevelCoinsFrom) {
-      after(*this, 1.9f, [this, level] {
-        if (board.level == level && flow.screen == screenvalue::kInLevel) showget();
-      }, tags::kLevelEntrance);
-    }
+  };
+  onThisLevel(1.7f, &MainScene::createRainbow);
+  if (rating == 3) {
+    onThisLevel(1.5f, &MainScene::createstar);
+    if (level >= kLevelCoinsFrom) onThisLevel(1.9f, &MainScene::showget);
   }
   const float popAt[3] = {2.25f, 2.5f, 2.75f};
   for (std::size_t i = 0; i < flow.winStars.size(); ++i) {

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr qe::Color4B kTextColor = look::kText4;
-constexpr qe::Color3B kWhite{255, 255, 255};
 constexpr qe::Color3B kGrey = look::kUnavailable;
 constexpr qe::Color3B kCollected{220, 220, 220};
 constexpr int kCheckZ = 20;
@@ -127,7 +126,7 @@ void DailyPanel::open(int language, int coins, int collected) {
   for (int d = 1; d <= 5; ++d) {
     if (qe::Node* old = checkMark(d)) old->removeFromParent();
     tile(d)->stopAllActions();
-    tile(d)->setColor(d <= collected ? kCollected : kWhite);
+    tile(d)->setColor(d <= collected ? kCollected : qe::kWhite);
     if (d <= collected) addCheckMark(d);
   }
   enableButtons(false, false);
@@ -193,4 +192,4 @@ void DailyPanel::enableButtons(bool doubling, bool skip) {
   if (skip) skip_->setColor(kGrey);
 }
 
-void DailyPanel::setVideoLook(bool ready) { double_->setColor(ready ? kWhite : kGrey); }
+void DailyPanel::setVideoLook(bool ready) { double_->setColor(ready ? qe::kWhite : kGrey); }

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/actions/Actions.h"
 #include "shell/SoundGate.h"
+#include "shell/hud/WhiteSheet.h"
 #include "shell/settings/OffsetCoding.h"
 #include "shell/settings/SavedKeys.h"
 
@@ -24,7 +25,6 @@ using Mark = DecorationShop::Mark;
 
 constexpr int kShopZ = 15;
 constexpr int kOverlayOpenZ = 13;
-constexpr int kOverlayZ = 8;
 constexpr int kBackgroundZ = 3;
 constexpr int kFlashZ = 4;
 constexpr float kFade = 0.5f;
@@ -78,13 +78,7 @@ void MainScene::callzs() {
     addChild(decorations.shop, kShopZ);
   }
   flow.overlay = true;  // no level-select gesture under the shop
-  if (qe::Sprite* white = screens.whiteOverlay.get()) {
-    white->stopAllActions();
-    white->setLocalZOrder(kOverlayOpenZ);
-    white->setVisible(true);
-    white->setOpacity(0);
-    white->runAction(qe::FadeIn::create(0.5f));
-  }
+  if (qe::Sprite* white = screens.whiteOverlay.get()) whitesheet::fadeIn(*white, kOverlayOpenZ);
   decorations.shop->open(language.index, gethint() * 10);
   refreshMarks(*this, *decorations.shop, kBackgrounds);
   refreshMarks(*this, *decorations.shop, kCardFaces);
@@ -134,14 +128,7 @@ void MainScene::callclosezs() {
   DecorationShop* shop = decorations.shop.get();
   if (shop == nullptr || !shop->isOpen() || shop->isClosing()) return;
   soundgate::playEffect("popout.mp3");
-  if (qe::Sprite* white = screens.whiteOverlay.get()) {
-    white->stopAllActions();
-    white->runAction(qe::Sequence::create(
-        qe::FadeOut::create(0.3f), qe::CallFunc::create([white] {
-          white->setVisible(false);
-          white->setLocalZOrder(kOverlayZ);
-        })));
-  }
+  if (qe::Sprite* white = screens.whiteOverlay.get()) whitesheet::fadeOut(*white);
   shop->close([this] { flow.overlay = false; });
 }
 

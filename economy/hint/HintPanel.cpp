@@ -14,7 +14,7 @@
 namespace {
 
 constexpr qe::Color4B kTextColor = look::kText4;
-constexpr qe::Color3B kReady{255, 255, 255};
+constexpr qe::Color3B kReady = qe::kWhite;  // a button that can be used now
 constexpr qe::Color3B kUnavailable = look::kUnavailable;
 constexpr float kCoinLineSize = 60;
 

@@ -14,13 +14,13 @@
 #include "shell/SoundGate.h"
 #include "shell/ads/AdKind.h"
 #include "shell/host/HostBridge.h"
+#include "shell/hud/WhiteSheet.h"
 
 namespace {
 
 using flowsupport::after;
 
 constexpr int kOverlayOpenZ = 13;
-constexpr int kOverlayZ = 8;
 constexpr int kMarkerZ = 17;
 constexpr int kVideoHint = 4;  // callhint's units for a hint the video paid
 
@@ -39,13 +39,7 @@ void closeHintPanel(MainScene& scene) {
   if (panel == nullptr) return;
   MainScene* target = &scene;
   panel->slideOut([target] { target->setlevelbuttons(true); });
-  if (qe::Sprite* sheet = scene.screens.whiteOverlay.get()) {
-    sheet->stopAllActions();
-    sheet->runAction(qe::Sequence::create(qe::FadeOut::create(0.3f), qe::CallFunc::create([sheet] {
-                                            sheet->setLocalZOrder(kOverlayZ);
-                                            sheet->setVisible(false);
-                                          })));
-  }
+  if (qe::Sprite* sheet = scene.screens.whiteOverlay.get()) whitesheet::fadeOut(*sheet);
 }
 
 }  // namespace
@@ -56,13 +50,7 @@ void MainScene::pophint() {
   soundgate::playEffect("pop.mp3");
   if (screens.hint) screens.hint->runAction(qe::JumpBy::create(0.3f, qe::Vec2(0, 0), 30, 2));
   setlevelbuttons(false);
-  if (qe::Sprite* sheet = screens.whiteOverlay.get()) {
-    sheet->stopAllActions();
-    sheet->setLocalZOrder(kOverlayOpenZ);
-    sheet->setVisible(true);
-    sheet->setOpacity(0);
-    sheet->runAction(qe::FadeIn::create(0.5f));
-  }
+  if (qe::Sprite* sheet = screens.whiteOverlay.get()) whitesheet::fadeIn(*sheet, kOverlayOpenZ);
   panel->slideIn(language.index, gethint() * 10, hostbridge::getreward(hostbridge::IfMissing::Ready));
 }
 

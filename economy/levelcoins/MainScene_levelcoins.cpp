@@ -34,7 +34,7 @@ constexpr int kLevelPaid = 999;    // "ISGOTCOINLEVEL<level>"
 constexpr int kMilestoneUsed = 99;  // "FIRST<level>COINGET"
 constexpr float kRouletteStart = 0.5f;
 constexpr float kRouletteEnd = 1.8f;
-constexpr qe::Color3B kReady{255, 255, 255};
+constexpr qe::Color3B kReady = qe::kWhite;  // a button that can be used now
 constexpr qe::Color3B kUnavailable = look::kUnavailable;
 constexpr qe::Color4B kTextColor = look::kText4;
 

@@ -16,6 +16,7 @@
 #include "shell/SoundGate.h"
 #include "shell/ads/AdKind.h"
 #include "shell/host/HostBridge.h"
+#include "shell/hud/WhiteSheet.h"
 
 namespace {
 
@@ -24,12 +25,11 @@ constexpr int kMenuStoreZ = 9;     // over the main menu
 constexpr int kLevelStoreZ = 15;   // over the board
 constexpr int kMenuOverlayZ = 7;
 constexpr int kLevelOverlayZ = 14;
-constexpr int kOverlayZ = 8;       // the white sheet's own place
 constexpr float kSlide = look::kPanelSlide;
 constexpr float kSlideTime = 0.65f;
 constexpr float kVideoWake = 2;
 constexpr qe::Color4B kTextColor = look::kText4;
-constexpr qe::Color3B kReady{255, 255, 255};
+constexpr qe::Color3B kReady = qe::kWhite;  // a button that can be used now
 constexpr qe::Color3B kUnavailable = look::kUnavailable;
 
 // The parts slide as one with the panel: its children are the coin icon, counter and menu.
@@ -82,14 +82,11 @@ void MainScene::callstore(int origin) {
   qe::Sprite* white = screens.whiteOverlay.get();
   const bool fromMenu = economy.storeOrigin == kFromMenu;
   panel->setLocalZOrder(fromMenu ? kMenuStoreZ : kLevelStoreZ);
-  if (white != nullptr) {
+  if (white != nullptr && fromMenu) {
+    whitesheet::fadeIn(*white, kMenuOverlayZ);
+  } else if (white != nullptr) {
     white->stopAllActions();
-    white->setLocalZOrder(fromMenu ? kMenuOverlayZ : kLevelOverlayZ);
-    if (fromMenu) {
-      white->setVisible(true);
-      white->setOpacity(0);
-      white->runAction(qe::FadeIn::create(0.5f));
-    }
+    white->setLocalZOrder(kLevelOverlayZ);
   }
   economy.storeMenu->setEnabled(true);
   economy.storeVideo->stopAllActionsByTag(tags::kStoreStep);
@@ -132,18 +129,14 @@ void MainScene::cstore() {
   const qe::Vec2 waiting = place - qe::Vec2(kSlide, 0);
   const bool fromMenu = economy.storeOrigin == kFromMenu;
   if (qe::Sprite* white = screens.whiteOverlay.get(); white != nullptr && fromMenu) {
-    white->stopAllActions();
-    white->runAction(qe::Sequence::create(qe::FadeOut::create(0.3f), qe::CallFunc::create([white] {
-                                            white->setVisible(false);
-                                            white->setLocalZOrder(kOverlayZ);
-                                          })));
+    whitesheet::fadeOut(*white);
   }
   slideTo(*panel, place + qe::Vec2(kSlide, 0), [this, panel, waiting] {
     panel->setVisible(false);
     panel->setPosition(waiting);
     panel->setLocalZOrder(kMenuStoreZ);
     if (qe::Sprite* white = screens.whiteOverlay.get(); white && economy.storeOrigin != kFromMenu) {
-      white->setLocalZOrder(kOverlayZ);
+      white->setLocalZOrder(whitesheet::kRestZ);
     }
     economy.storeClosing = false;
     economy.storeOrigin = kFromMenu;

@@ -81,8 +81,13 @@ void MainScene::showads(int kind) {
         dropReward();
         return;
       }
-      if (!hostbridge::showreward()) rewardWithoutVideo();
-      muteMusic(music);
+      // Only a video that plays silences the music: one the host cannot play never reports
+      // its end, so nothing would bring the music back.
+      if (hostbridge::showreward()) {
+        muteMusic(music);
+      } else {
+        rewardWithoutVideo();
+      }
       logflurry("Reward_Ads");
       break;
     case AdKind::ResultInterstitial:

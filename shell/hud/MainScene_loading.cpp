@@ -18,6 +18,7 @@
 #include "engine/store/SettingsStore.h"
 #include "levels/table/LevelTable.h"
 #include "shell/Look.h"
+#include "shell/hud/WhiteSheet.h"
 #include "shell/settings/SavedKeys.h"
 #include "shell/settings/StartupSettings.h"
 
@@ -26,12 +27,10 @@ namespace {
 constexpr int kBackgroundZ = 3;
 constexpr int kHudZ = 7;
 constexpr float kBelowScreen = -127;  // HUD buttons wait here until a level starts
-constexpr int kOverlayZ = 8;      // the white sheet; a panel lifts it to 13 while open
 constexpr int kWinPanelZ = 9;
 constexpr int kWinStarZ = 10;
 constexpr int kHintPanelZ = 14;
 constexpr float kWinPanelY = 910;
-constexpr float kTitleMusicVolume = 0.65f;
 constexpr qe::Color3B kUnavailableTint = look::kUnavailable;  // a disabled button
 constexpr qe::Color4B kTextColor = look::kText4;
 
@@ -69,7 +68,6 @@ void MainScene::loading() {
 
   // 4. Sound: the title music and the effects, at the volumes "VOL" asks for.
   audio.preloadBackgroundMusic("test1.mp3");
-  audio.setBackgroundMusicVolume(kTitleMusicVolume);
   for (const char* effect : kEffects) audio.preloadEffect(effect);
   const bool muted = store != nullptr && store->getBool(settings::keys::kVol);
   audio.setBackgroundMusicVolume(muted ? 0 : kTitleMusicVolume);
@@ -189,7 +187,7 @@ void MainScene::loading() {
   screens.whiteOverlay = qe::Sprite::create("whiteb.png");
   screens.whiteOverlay->setPosition(w / 2, h / 2);
   screens.whiteOverlay->setVisible(false);
-  addChild(screens.whiteOverlay, kOverlayZ);
+  addChild(screens.whiteOverlay, whitesheet::kRestZ);
 
   // The hint panel, above the white sheet.
   HintPanel::Handlers handlers;

@@ -43,6 +43,6 @@ struct ScreenNodes {
   // child, so they fade together); they wait transparent beside the IQ plate.
   qe::Ptr<qe::Sprite> coinIcon;    // "coin1.png"
   qe::Ptr<qe::Label> coinLabel;
-  qe::Ptr<qe::Sprite> whiteOverlay;  // "whiteb.png", the white sheet behind panels
+  qe::Ptr<qe::Sprite> whiteOverlay;  // "whiteb.png", the white sheet behind panels (WhiteSheet.h)
   qe::Ptr<LevelGrid> levelGrid;       // level select's buttons, arrows and star counter
 };

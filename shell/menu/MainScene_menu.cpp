@@ -2,6 +2,8 @@
 // slides. The nodes and their motions are MenuBar's and TitleButtons'; here is when they
 // move and which presses count.
 
+#include <functional>
+
 #include "app/MainScene.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -19,10 +21,16 @@ namespace {
 
 constexpr int kMenuBarZ = 4;       // the doors and icons; the menu button inside the bar over them
 constexpr int kTitleButtonsZ = 7;
-constexpr float kTitleMusicVolume = 0.65f;
 constexpr float kTitleY = 1760;  // where a chosen group's label stands over its grid
 
 qe::AudioEngine& audio() { return qe::Director::getInstance()->getAudioEngine(); }
+
+// A title-screen press that reaches its screen only while nothing covers the title menu.
+std::function<void()> whileTitleFree(const MainScene& scene, std::function<void()> press) {
+  return [&scene, press = std::move(press)] {
+    if (scene.titleMenuFree()) press();
+  };
+}
 
 }  // namespace
 
@@ -32,17 +40,11 @@ void MainScene::buildMenuBar() {
 
   MenuBar::Handlers bar;
   bar.menu = [this] { callmenu(); };
-  // The icons' presses reach their screens only while nothing covers the bar.
-  auto gated = [this](std::function<void()> press) {
-    return [this, press = std::move(press)] {
-      if (titleMenuFree()) press();
-    };
-  };
-  bar.icons[MenuBar::kStars] = gated([this] { callstar(); });
-  bar.icons[MenuBar::kSound] = gated([this] { callvo(); });
-  bar.icons[MenuBar::kClose] = gated([this] { closemenu(0); });
-  bar.icons[MenuBar::kDecorations] = gated([this] { callzs(); });
-  bar.icons[MenuBar::kStore] = gated([this] { callstore(1); });
+  bar.icons[MenuBar::kStars] = whileTitleFree(*this, [this] { callstar(); });
+  bar.icons[MenuBar::kSound] = whileTitleFree(*this, [this] { callvo(); });
+  bar.icons[MenuBar::kClose] = whileTitleFree(*this, [this] { closemenu(0); });
+  bar.icons[MenuBar::kDecorations] = whileTitleFree(*this, [this] { callzs(); });
+  bar.icons[MenuBar::kStore] = whileTitleFree(*this, [this] { callstore(1); });
   const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
   const bool soundOn = store == nullptr || !store->getBool(settings::keys::kVol);
   mainMenu.bar = MenuBar::create(cx, barLine, soundOn, std::move(bar));
@@ -52,17 +54,12 @@ void MainScene::buildMenuBar() {
 void MainScene::buildTitleButtons() {
   const float cx = layout.visibleOrigin.x + layout.visibleSize.width / 2;
   TitleButtons::Handlers handlers;
-  auto gated = [this](std::function<void()> press) {
-    return [this, press = std::move(press)] {
-      if (titleMenuFree()) press();
-    };
-  };
-  handlers.press[TitleButtons::kEasy] = gated([this] { calleasy(); });
-  handlers.press[TitleButtons::kNormal] = gated([this] { callnormal(); });
-  handlers.press[TitleButtons::kHard] = gated([this] { callhard(); });
-  handlers.press[TitleButtons::kUltra] = gated([this] { callultra(); });
-  handlers.press[TitleButtons::kClassic] = gated([this] { callclassic(); });
-  handlers.press[TitleButtons::kTime] = gated([this] { calltimemode(); });
+  handlers.press[TitleButtons::kEasy] = whileTitleFree(*this, [this] { calleasy(); });
+  handlers.press[TitleButtons::kNormal] = whileTitleFree(*this, [this] { callnormal(); });
+  handlers.press[TitleButtons::kHard] = whileTitleFree(*this, [this] { callhard(); });
+  handlers.press[TitleButtons::kUltra] = whileTitleFree(*this, [this] { callultra(); });
+  handlers.press[TitleButtons::kClassic] = whileTitleFree(*this, [this] { callclassic(); });
+  handlers.press[TitleButtons::kTime] = whileTitleFree(*this, [this] { calltimemode(); });
   handlers.strokeBegan = [this](qe::Touch* t) { onTouchBegan(t, nullptr); };
   handlers.strokeEnded = [this](qe::Touch* t) { onTouchEnded(t, nullptr); };
   const texts::LanguageResources& res = texts::resources(language.index);

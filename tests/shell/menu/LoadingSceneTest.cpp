@@ -120,4 +120,14 @@ TEST(Loading, AfterAnAdTheMusicReturnsToTheVolumeItHadBefore) {
   EXPECT_FLOAT_EQ(b.musicVolume(), 0.8f);
 }
 
+TEST(Loading, AVideoTheHostCannotPlayLeavesTheMusicOn) {
+  Title s({1080, 1920}, flowtest::player(20));
+  s.runner.advance(1);
+  s.host.removeMethod("showreward");
+  s.scene->setpendingreward(4);
+  s.scene->showads(static_cast<int>(AdKind::RewardedVideo));
+  s.runner.advance(0.1);
+  EXPECT_FLOAT_EQ(s.runner.backend().musicVolume(), 0.65f);
+}
+
 }  // namespace

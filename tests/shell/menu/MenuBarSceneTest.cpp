@@ -156,10 +156,7 @@ TEST(MenuBar, AnOpenPanelHoldsTheIconsUnderIt) {
 TEST(MenuBar, AGroupButtonPressedWhileItIsOpenClosesItSilently) {
   Title s;
   s.runner.advance(1);
-  s.tapTitle(TitleButtons::kClassic);
-  s.runner.advance(1.5);
-  s.tapTitle(TitleButtons::kEasy);
-  s.runner.advance(1.5);
+  s.openGrid(TitleButtons::kEasy);
   ASSERT_EQ(s.scene->flow.screen, 1);
   s.tapMenu();  // the grid closes to the group menu and the bar opens over it
   s.runner.advance(1.5);

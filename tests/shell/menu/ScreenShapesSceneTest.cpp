@@ -45,26 +45,11 @@ TEST_P(ScreenShapes, EveryScreensButtonsStandInsideTheScreenCentredOnIt) {
   const Screen screens[] = {
       {"title", [](Title&) {}, none},
       {"menu bar open", [](Title& s) { s.openMenu(); }, none},
-      {"group menu",
-       [](Title& s) {
-         s.tapTitle(TitleButtons::kClassic);
-         s.runner.advance(1.5);
-       },
-       none},
-      {"level grid",
-       [](Title& s) {
-         s.tapTitle(TitleButtons::kClassic);
-         s.runner.advance(1.5);
-         s.tapTitle(TitleButtons::kEasy);
-         s.runner.advance(1.5);
-       },
-       none},
+      {"group menu", [](Title& s) { s.openGroupMenu(); }, none},
+      {"level grid", [](Title& s) { s.openGrid(TitleButtons::kEasy); }, none},
       {"level",
        [](Title& s) {
-         s.tapTitle(TitleButtons::kClassic);
-         s.runner.advance(1.5);
-         s.tapTitle(TitleButtons::kEasy);
-         s.runner.advance(1.5);
+         s.openGrid(TitleButtons::kEasy);
          s.scene->level(1);
          s.runner.advance(2.5);
        },

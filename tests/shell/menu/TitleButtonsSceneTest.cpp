@@ -55,8 +55,7 @@ TEST(TitleButtons, AButtonSlidingOutIsSwitchedOffBeforeItMoves) {
 TEST(TitleButtons, TheChosenGroupsLabelTitlesItsGridAndGoesBackWithIt) {
   Title s;
   s.runner.advance(1);
-  s.tapTitle(TitleButtons::kClassic);
-  s.runner.advance(1.5);
+  s.openGroupMenu();
   s.tapTitle(TitleButtons::kHard);
   s.runner.advance(1);
   const qe::Sprite& hard = *s.titles().label(TitleButtons::kHard);
@@ -78,10 +77,7 @@ TEST(TitleButtons, TheChosenGroupsLabelTitlesItsGridAndGoesBackWithIt) {
 TEST(TitleButtons, ALevelTakesTheTitleAwayAndHomeBringsItBack) {
   Title s;
   s.runner.advance(1);
-  s.tapTitle(TitleButtons::kClassic);
-  s.runner.advance(1.5);
-  s.tapTitle(TitleButtons::kEasy);
-  s.runner.advance(1.5);
+  s.openGrid(TitleButtons::kEasy);
   s.scene->level(1);
   s.runner.advance(2.5);
   for (int i = 0; i < TitleButtons::kCount; ++i) {

@@ -50,6 +50,16 @@ class Title {
   void tapMenu() { runner.tapNode(*bar().menuArea()); }
   void tapIcon(int icon) { runner.tapNode(*bar().iconArea(icon)); }
   void tapTitle(int button) { runner.tapNode(*titles().button(button)); }
+  // From the title screen to the group menu, or on to a group's level grid, waiting for each.
+  void openGroupMenu() {
+    tapTitle(TitleButtons::kClassic);
+    runner.advance(1.5);
+  }
+  void openGrid(int group) {
+    openGroupMenu();
+    tapTitle(group);
+    runner.advance(1.5);
+  }
   // Opens the bar from the title screen and waits for its end.
   void openMenu() {
     tapMenu();
