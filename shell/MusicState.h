@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The title screen's music ("test1.mp3") plays at this volume while sound is on.
+// The title screen's music, played at this volume while sound is on.
+inline constexpr const char* kTitleMusic = "test1.mp3";
 inline constexpr float kTitleMusicVolume = 0.65f;
 
 struct MusicState {

@@ -15,6 +15,7 @@
 #include "levels/ScreenValue.h"
 #include "levels/flow/FlowSupport.h"
 #include "levels/table/LevelTable.h"
+#include "shell/MusicState.h"
 #include "shell/SoundGate.h"
 #include "shell/host/HostBridge.h"
 #include "shell/settings/SavedKeys.h"
@@ -235,8 +236,8 @@ void MainScene::callhome() {
 
   flowsupport::changeMusic(*this, {0.8f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f, 0},
                            [] {
-                             audio().preloadBackgroundMusic("test1.mp3");
-                             return std::string("test1.mp3");
+                             audio().preloadBackgroundMusic(kTitleMusic);
+                             return std::string(kTitleMusic);
                            },
-                           0.65f);
+                           kTitleMusicVolume);
 }

@@ -67,7 +67,7 @@ void MainScene::loading() {
   // 3. (The decoration price tables belong to the decorations shop.)
 
   // 4. Sound: the title music and the effects, at the volumes "VOL" asks for.
-  audio.preloadBackgroundMusic("test1.mp3");
+  audio.preloadBackgroundMusic(kTitleMusic);
   for (const char* effect : kEffects) audio.preloadEffect(effect);
   const bool muted = store != nullptr && store->getBool(settings::keys::kVol);
   audio.setBackgroundMusicVolume(muted ? 0 : kTitleMusicVolume);
@@ -218,7 +218,7 @@ void MainScene::loading() {
   addChild(screens.buttons, kHudZ);
 
   // 9. The title music.
-  audio.playBackgroundMusic("test1.mp3", true);
+  audio.playBackgroundMusic(kTitleMusic, true);
 
   // 10. Each group's first page.
   setsn();
