@@ -27,7 +27,6 @@ constexpr float kPulse = 0.15f;
 // The goal display is built at scale 1 (the level screen's nodes) and rests there: a win's
 // pulse swells it by a tenth and brings it back.
 constexpr float kGoalRestingScale = 1.0f;
-constexpr int kGuideFinished = 999;
 
 void resetLabelColour(qe::Label* label) {
   if (label) label->setTextColor({kTextColor.r, kTextColor.g, kTextColor.b, 255});
@@ -109,7 +108,7 @@ void MainScene::winclassic(int column, int row) {
           setlevelbuttons(true);
         }
         if (level == 2) {
-          setIntegerForKey(settings::keys::kIsYindaoOver, kGuideFinished);
+          setIntegerForKey(settings::keys::kIsYindaoOver, settings::keys::kYindaoOverMarker);
           logflurry("Yindao_Finish");
         }
       });

@@ -17,7 +17,6 @@ namespace {
 
 using flowsupport::after;
 
-constexpr int kGuideFinished = 999;
 constexpr int kBannerFromClear = 10;   // "CLEARLEVEL" needed for a banner at level start
 constexpr int kPollFromLevel = 11;     // the poll shows banners from this level on
 constexpr int kInterstitialFromClear = 16;
@@ -42,7 +41,8 @@ void MainScene::showads(int kind) {
   switch (static_cast<AdKind>(kind)) {
     case AdKind::Banner: {
       const bool ready = hostbridge::getbanner(hostbridge::IfMissing::Ready) == 1;
-      const bool guided = getIntegerForKey(settings::keys::kIsYindaoOver) == kGuideFinished;
+      const bool guided =
+          getIntegerForKey(settings::keys::kIsYindaoOver) == settings::keys::kYindaoOverMarker;
       float plates = h - 200 - m;
       float goal = h - 200 - m;
       const bool now = ready && guided && flowsupport::clearLevel() >= kBannerFromClear;
@@ -115,7 +115,7 @@ void MainScene::checkbanner(float /*dt*/) {
     return;
   }
   if (hostbridge::getbanner(hostbridge::IfMissing::Ready) != 1) return;
-  if (getIntegerForKey(settings::keys::kIsYindaoOver) != kGuideFinished) return;
+  if (getIntegerForKey(settings::keys::kIsYindaoOver) != settings::keys::kYindaoOverMarker) return;
   if (board.level < kPollFromLevel) return;
   stopbannerpoll();
   after(*this, 2, [this] {

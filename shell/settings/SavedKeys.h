@@ -52,6 +52,9 @@ inline constexpr char kTomorrow[] = "TOMORROW";        // "%d%02d%02d" of the da
 inline constexpr int kGameRunning = 5201413;
 inline constexpr int kGameInBackground = 5201314;
 
+// "ISYINDAOOVER" once the first-play guide is finished.
+inline constexpr int kYindaoOverMarker = 999;
+
 // "ISZSOPENED" once the decorations shop has opened by itself.
 inline constexpr int kZsOpenedMarker = 999;
 
