@@ -8,7 +8,12 @@
 #include "levels/flow/FlowSupport.h"
 #include "levels/select/LevelGrid.h"
 #include "levels/select/MenuSprite.h"
+#include "levels/table/LevelTable.h"
 #include "shell/SoundGate.h"
+
+// The grid's shape and the hint table each hold every level of the table.
+static_assert(LevelGrid::kLevels == levels::kLevelCount);
+static_assert(HintState::kLevels == levels::kLevelCount);
 
 namespace {
 
