@@ -33,7 +33,8 @@ class ClippingNode : public Node {
   void cleanup() override;
 
  protected:
-  ClippingNode() = default;
+  // Its clip follows the stencil, which is not among its children: it is walked every frame.
+  ClippingNode() { setRedrawnEveryFrame(true); }
   friend class Node;
 
  private:

@@ -28,6 +28,7 @@ struct Director::Impl {
 
   Backend& backend;
   DrawList drawList;  // the frame being drawn and the one on screen
+  bool copiesUnchangedDrawing = true;
   FileLocator locator;
   Scheduler scheduler;
   ActionManager actionManager;
@@ -284,6 +285,7 @@ void Director::Impl::drawScene(bool force) {
   drawList.begin(scale, scale, offset);
   if (scene) {
     Node::DrawContext ctx(drawList);
+    if (copiesUnchangedDrawing) ctx.frame = &drawList;
     scene->visit(ctx, Affine{}, kOpaqueWhite);
   }
   // The backend is asked first: one that must see every frame (the browser's, a script's)
@@ -328,6 +330,12 @@ SettingsStore* Director::getSettingsStore() const { return impl_->store; }
 void Director::setSettingsStore(SettingsStore* store) { impl_->store = store; }
 
 unsigned long long Director::getTotalFrames() const { return impl_->frames; }
+
+void Director::setCopiesUnchangedDrawing(bool copies) { impl_->copiesUnchangedDrawing = copies; }
+
+Director::DrawingStats Director::getLastFrameDrawing() const {
+  return {impl_->drawList.recordedLast(), impl_->drawList.copiedLast()};
+}
 double Director::getTotalTime() const { return impl_->totalTime; }
 
 }  // namespace qe

@@ -5,6 +5,7 @@
 // One director exists per process (Director::getInstance()). Tests make a fresh one per test
 // with Director::reset(backend) so no state leaks between them.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -122,6 +123,17 @@ class Director {
   // Total frames run and virtual/real seconds of frame time accumulated.
   unsigned long long getTotalFrames() const;
   double getTotalTime() const;
+
+  // Whether a frame copies the last frame's commands of every subtree in which nothing changed
+  // (on by default; see Node::visit). Off, every frame walks the whole scene: for measuring and
+  // for checking what the copies draw.
+  void setCopiesUnchangedDrawing(bool copies);
+  // The last frame's draw commands, and how many of them were copied from the frame before.
+  struct DrawingStats {
+    std::size_t commands = 0;
+    std::size_t copied = 0;
+  };
+  DrawingStats getLastFrameDrawing() const;
 
   ~Director();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/DrawList.h"
 #include "engine/Node.h"
 
 namespace qe {
@@ -14,6 +15,12 @@ struct Node::DrawContext {
   Backend& backend;
   // Effective clip rectangles, innermost last; each is already intersected with the outer ones.
   std::vector<Rect> clips;
+  // The director's frame walk records into `frame`, and a subtree in which nothing changed
+  // since the last frame copies what it drew then instead of being walked (Node::visit). Null
+  // for any other walk: everything is walked.
+  DrawList* frame = nullptr;
+  // Set by a walk that met a node drawn afresh every frame (Node::setRedrawnEveryFrame).
+  bool metRedrawnEveryFrame = false;
 
   void pushClip(const Rect& r);
   void popClip();

@@ -7,6 +7,8 @@
 namespace qe {
 
 void DrawList::begin(float scaleX, float scaleY, Vec2 offset) {
+  ++walk_;
+  copied_ = 0;
   // The backend lets go of a frame when it is handed the next one, so in the steady state the
   // frame before the kept one is free again and a frame allocates nothing.
   if (recording_.use_count() > 1) recording_ = std::make_shared<RecordedFrame>();
@@ -22,6 +24,14 @@ void DrawList::replayAndKeep() {
   real_.drawFrame(recording_);
   std::swap(kept_, recording_);
   keptValid_ = true;
+}
+
+void DrawList::copyFromLastWalk(std::size_t from, std::size_t count) {
+  copied_ += count;
+  const auto& source = kept_->commands;
+  const auto first = source.begin() + static_cast<std::ptrdiff_t>(from);
+  recording_->commands.insert(recording_->commands.end(), first,
+                              first + static_cast<std::ptrdiff_t>(count));
 }
 
 void DrawList::drawQuad(TextureId texture, const Quad& quad, Color4B tint) {

@@ -6,7 +6,9 @@
 // everything else (textures, text, audio, files) goes straight to the real backend. Texture
 // ids are never reused for other pictures, so equal lists draw equal frames.
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/ForwardingBackend.h"
 #include "engine/RecordedFrame.h"
@@ -26,6 +28,21 @@ class DrawList final : public ForwardingBackend {
   // Forgets the kept frame: the next one is drawn whatever it holds.
   void forgetKept() { keptValid_ = false; }
 
+  // --- What the drawing walk reuses (see Node::visit) ---
+  // Numbers the frames recorded. While one is recorded, the commands of the one before it
+  // (number walk() - 1) are readable: the kept frame holds them, whether it was that frame
+  // itself or one it matched.
+  unsigned long long walk() const { return walk_; }
+  const std::vector<DrawCommand>& lastWalk() const { return kept_->commands; }
+  // Commands recorded so far in this frame.
+  std::size_t recorded() const { return recording_->commands.size(); }
+  const DrawCommand* recordedAt(std::size_t index) const { return &recording_->commands[index]; }
+  // Records again `count` commands of the last frame from place `from` on.
+  void copyFromLastWalk(std::size_t from, std::size_t count);
+  // The last frame recorded: its commands, and how many of them were copied.
+  std::size_t recordedLast() const { return kept_->commands.size(); }
+  std::size_t copiedLast() const { return copied_; }
+
   // --- Recorded ---
   void beginFrame(float scaleX, float scaleY, Vec2 offset) override { begin(scaleX, scaleY, offset); }
   void drawQuad(TextureId texture, const Quad& quad, Color4B tint) override;
@@ -39,6 +56,8 @@ class DrawList final : public ForwardingBackend {
   std::shared_ptr<RecordedFrame> recording_ = std::make_shared<RecordedFrame>();
   std::shared_ptr<RecordedFrame> kept_ = std::make_shared<RecordedFrame>();
   bool keptValid_ = false;
+  unsigned long long walk_ = 0;
+  std::size_t copied_ = 0;  // in the frame being recorded, or last recorded
 };
 
 }  // namespace qe

@@ -95,6 +95,7 @@ void Label::setTextColor(Color4B color) {
   const Color3B glyphs{color.r, color.g, color.b};
   if (!(glyphs == style_.color)) stale_ = true;
   style_.color = glyphs;
+  if (color.a != textAlpha_) drawingChanged();
   textAlpha_ = color.a;
   render();
 }

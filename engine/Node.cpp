@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <typeinfo>
 
 #include "engine/Director.h"
 #include "engine/DrawContext.h"
@@ -128,6 +132,7 @@ void Node::addChild(const Ptr<Node>& child, int zOrder) {
   if (children_.capacity() == 0) children_.reserve(4);
   children_.push_back(child);
   childrenDirty_ = true;
+  drawingChanged();
   child->attach(this, zOrder);
 }
 
@@ -169,6 +174,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
   // Take the list first: call-backs run by onExit/cleanup may add or remove children.
   childrenWillChange();
+  drawingChanged();
   std::vector<Ptr<Node>> old;
   old.swap(children_);
   for (auto& child : old) {
@@ -186,6 +192,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
   // The child stays alive until it has left the tree, even when only its parent held it.
   Ptr<Node> child = children_[index];
   childrenWillChange();
+  drawingChanged();
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->parent_ = nullptr;
   if (child->running_) child->onExit();
@@ -231,6 +238,7 @@ void Node::setLocalZOrder(int z) {
     // Re-ordering puts the node last among its new z-order's peers.
     arrival_ = nextArrival();
     parent_->childrenDirty_ = true;
+    placeInParentChanged();
     ++walkFlagChanges;  // a walk under way reads the z-orders it has yet to reach as they are
   }
 }
@@ -323,6 +331,7 @@ void Node::setVisible(bool visible) { setWalkFlags(visible, visitedWhenHidden_);
 
 void Node::setWalkFlags(bool visible, bool visitedWhenHidden) {
   const bool wasSkipped = skippedByWalk();
+  if (visible != visible_) placeInParentChanged();
   visible_ = visible;
   visitedWhenHidden_ = visitedWhenHidden;
   if (skippedByWalk() == wasSkipped) return;
@@ -337,13 +346,19 @@ bool Node::isVisibleInTree() const {
   return true;
 }
 
-void Node::setOpacity(std::uint8_t opacity) { look_.a = opacity; }
+void Node::setOpacity(std::uint8_t opacity) {
+  look_.a = opacity;
+  drawingChanged();
+}
 
 std::uint8_t Node::getDisplayedOpacity() const {
   return parent_ ? mul255(look_.a, parent_->getDisplayedOpacity()) : look_.a;
 }
 
-void Node::setColor(Color3B color) { look_ = withOpacity(color, look_.a); }
+void Node::setColor(Color3B color) {
+  look_ = withOpacity(color, look_.a);
+  drawingChanged();
+}
 
 Color3B Node::getDisplayedColor() const {
   return parent_ ? mulColor(getColor(), parent_->getDisplayedColor()) : getColor();
@@ -454,10 +469,155 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B paren
   const Color4B look = cascade(look_, parentLook);
   if (children_.empty()) {
     // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.
+    if (redrawnEveryFrame_) ctx.metRedrawnEveryFrame = true;
+    drawDirty_ = false;  // drawn as it now stands: its next change must reach the parents
     draw(ctx, world, look);
     return;
   }
+  if (ctx.frame != nullptr) {
+    visitOrCopy(ctx, parentWorld, world, look);
+    return;
+  }
   visitChildren(ctx, world, look);
+}
+
+// What a subtree drew in the frame walk that last walked it, and what that depended on. Places
+// are kept relative to the parent's block: a parent that copies its block moves its children's
+// blocks with it, unchanged, and their numbers stay true for the frame after.
+struct Node::DrawnBlock {
+  std::size_t fromParent = 0;  // the first command's place after the parent block's first
+  std::size_t count = 0;       // commands
+  // Numbers each walk of this subtree (copies keep it); `parentWalk` is the parent's number
+  // when `fromParent` was taken, so a parent walked again since cannot be trusted with it.
+  unsigned long long walkNumber = 0;
+  unsigned long long parentWalk = 0;
+  unsigned long long frame = 0;  // the frame walk (DrawList::walk) that drew or copied it last
+  // What the commands depend on besides the subtree's own state.
+  unsigned long long worldVersion = 0;
+  Color4B look;
+  std::size_t clipDepth = 0;
+  Rect clip;
+  bool metRedrawnEveryFrame = false;
+  // While the subtree is walked: its block's first place in this frame, and where its block
+  // of the last frame starts, when known (its children look theirs up from there).
+  bool walking = false;
+  std::size_t start = 0;
+  bool lastKnown = false;
+  std::size_t lastStart = 0;
+  unsigned long long lastWalkNumber = 0;
+};
+
+namespace {
+
+unsigned long long drawnBlockWalks = 0;
+
+bool sameBits(Color4B a, Color4B b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool sameClip(const std::vector<Rect>& clips, std::size_t depth, const Rect& clip) {
+  if (clips.size() != depth) return false;
+  return depth == 0 || std::memcmp(&clips.back(), &clip, sizeof clip) == 0;
+}
+
+}  // namespace
+
+void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine& world,
+                       Color4B look) {
+  DrawList& frame = *ctx.frame;
+  if (drawn_ && drawn_->walking) {  // drawn again from inside its own walk: no bookkeeping
+    visitChildren(ctx, world, look);
+    return;
+  }
+  // Where this subtree's commands of the last frame are: the root's at the start of the frame,
+  // another node's inside its parent's block, when the parent was walked under it and the
+  // place was taken in the parent's last walk.
+  DrawnBlock* parentBlock = nullptr;
+  if (parent_ != nullptr && &parentWorld == &parent_->world_ && parent_->drawn_ &&
+      parent_->drawn_->walking) {
+    parentBlock = parent_->drawn_.get();
+  }
+  bool known = false;
+  std::size_t lastStart = 0;
+  if (drawn_) {
+    if (parent_ == nullptr) {
+      known = drawn_->frame + 1 == frame.walk();
+    } else if (parentBlock != nullptr) {
+      known = parentBlock->lastKnown && drawn_->parentWalk == parentBlock->lastWalkNumber;
+      lastStart = parentBlock->lastStart + drawn_->fromParent;
+    }
+  }
+  const std::size_t start = frame.recorded();
+  const auto placeInFrame = [&](DrawnBlock& b) {
+    b.fromParent = parentBlock != nullptr ? start - parentBlock->start : 0;
+    b.parentWalk = parentBlock != nullptr ? parentBlock->walkNumber : 0;
+    b.frame = frame.walk();
+  };
+  if (known && !drawDirty_ && !drawn_->metRedrawnEveryFrame &&
+      drawn_->worldVersion == worldVersion_ && sameBits(drawn_->look, look) &&
+      sameClip(ctx.clips, drawn_->clipDepth, drawn_->clip) &&
+      lastStart + drawn_->count <= frame.lastWalk().size()) {
+    frame.copyFromLastWalk(lastStart, drawn_->count);
+    placeInFrame(*drawn_);
+#ifndef NDEBUG
+    checkCopiedCommands(ctx, world, look, start);
+#endif
+    return;
+  }
+  if (!drawn_) drawn_ = std::make_unique<DrawnBlock>();
+  DrawnBlock& b = *drawn_;
+  b.lastKnown = known;
+  b.lastStart = lastStart;
+  b.lastWalkNumber = b.walkNumber;
+  b.walkNumber = ++drawnBlockWalks;
+  b.start = start;
+  b.walking = true;
+  // Cleared first: a change made while the subtree is walked is drawn in the next frame.
+  drawDirty_ = false;
+  const bool outerMet = ctx.metRedrawnEveryFrame;
+  ctx.metRedrawnEveryFrame = redrawnEveryFrame_;
+  visitChildren(ctx, world, look);
+  b.walking = false;
+  b.metRedrawnEveryFrame = ctx.metRedrawnEveryFrame;
+  ctx.metRedrawnEveryFrame = outerMet || b.metRedrawnEveryFrame;
+  b.count = frame.recorded() - start;
+  b.worldVersion = worldVersion_;
+  b.look = look;
+  b.clipDepth = ctx.clips.size();
+  if (!ctx.clips.empty()) b.clip = ctx.clips.back();
+  placeInFrame(b);
+}
+
+void Node::checkCopiedCommands(DrawContext& ctx, const Affine& world, Color4B look,
+                               std::size_t copiedAt) {
+  DrawList& frame = *ctx.frame;
+  DrawList fresh(ctx.backend);
+  fresh.begin(1, 1, {});
+  DrawContext walk(fresh);
+  walk.clips = ctx.clips;
+  visitChildren(walk, world, look);
+  const std::size_t count = frame.recorded() - copiedAt;
+  const bool same = fresh.recorded() == count &&
+                    (count == 0 || std::memcmp(fresh.recordedAt(0), frame.recordedAt(copiedAt),
+                                               count * sizeof(DrawCommand)) == 0);
+  if (same) return;
+  std::string path;
+  for (const Node* n = this; n != nullptr; n = n->parent_) {
+    path += std::string(" < ") + typeid(*n).name() + " '" + n->name_ + "' tag " +
+            std::to_string(n->tag_);
+  }
+  std::fprintf(stderr,
+               "qarnel: a node was drawn from the last frame's commands, but its subtree now "
+               "draws other ones (%zu commands, not %zu): a setter does not call "
+               "drawingChanged(), or a draw() reads other state without "
+               "setRedrawnEveryFrame(true). The node:%s\n",
+               fresh.recorded(), count, path.c_str());
+  for (std::size_t i = 0; i < std::min(count, fresh.recorded()); ++i) {
+    const DrawCommand& was = *frame.recordedAt(copiedAt + i);
+    const DrawCommand& now = *fresh.recordedAt(i);
+    std::fprintf(stderr, "  %zu: texture %u -> %u, tint a %d -> %d, corner (%g, %g) -> (%g, %g)\n",
+                 i, was.texture, now.texture, was.tint.a, now.tint.a, double(was.quad.corners[0].x),
+                 double(was.quad.corners[0].y), double(now.quad.corners[0].x), double(now.quad.corners[0].y));
+  }
+  std::abort();
 }
 
 void Node::visitChildren(DrawContext& ctx, const Affine& world, Color4B look) {

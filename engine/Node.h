@@ -171,6 +171,13 @@ class Node : public std::enable_shared_from_this<Node> {
   // Walks the visible subtree in drawing order (used by the director once per frame). A draw
   // hook may edit the tree: the frame draws the children there were when the walk reached their
   // parent, the next frame the tree as it then stands.
+  //
+  // In the director's frame walk, a node with children in whose subtree nothing changed since
+  // the last frame, drawn with the same world transform, look and clip, copies the commands it
+  // drew then instead of walking its subtree: its draw hooks are not called. Every setter that
+  // changes what a node draws says so (drawingChanged()); a node whose draw() or visit()
+  // depends on anything else, or must run every frame, calls setRedrawnEveryFrame(true). Debug
+  // builds walk every copied subtree as well and stop the game if the two differ.
   virtual void visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook);
 
  protected:
@@ -190,6 +197,17 @@ class Node : public std::enable_shared_from_this<Node> {
   // For a node whose visit() has work to do even while it is hidden: its drawn parent then
   // calls it hidden too (the walk otherwise turns hidden children away without a call).
   void setVisitedWhenHidden(bool visited) { setWalkFlags(visible_, visited); }
+  // What this node draws changed (a subclass's own state that draw() reads): the next frame
+  // walks it and its ancestors again.
+  void drawingChanged() {
+    for (Node* n = this; n != nullptr && !n->drawDirty_; n = n->parent_) n->drawDirty_ = true;
+  }
+  // For a node whose draw() or visit() reads more than its own state, or must run every frame:
+  // neither it nor its ancestors ever copy the last frame's commands.
+  void setRedrawnEveryFrame(bool redrawn) {
+    redrawnEveryFrame_ = redrawn;
+    drawingChanged();
+  }
 
  private:
   // Node memory (engine/NodeMemory.h), constructing and destroying nodes from inside Node.
@@ -224,6 +242,19 @@ class Node : public std::enable_shared_from_this<Node> {
                  std::size_t from, bool selfDrawn);
   // Lists the children a walk calls (calls_) from children_ as it stands.
   void listCalls() const;
+  // The frame walk of a visible node with children: copies what its subtree drew in the last
+  // frame when nothing it depends on changed, walks it otherwise (see visit()).
+  [[gnu::noinline]] void visitOrCopy(DrawContext& ctx, const Affine& parentWorld,
+                                     const Affine& world, Color4B look);
+  // Debug builds: walks the subtree whose last commands were just copied from place `copiedAt`
+  // on, and stops the game when it draws anything else.
+  void checkCopiedCommands(DrawContext& ctx, const Affine& world, Color4B look,
+                           std::size_t copiedAt);
+  // This node shows, hides or moves among its siblings: its parent draws other commands.
+  void placeInParentChanged() {
+    drawDirty_ = true;
+    if (parent_ != nullptr) parent_->drawingChanged();
+  }
   // This node's world transform when drawn under `parentWorld`: the one of the last frame
   // while neither the node nor, when drawn under its parent, the parent's has changed.
   const Affine& worldUnder(const Affine& parentWorld);
@@ -239,6 +270,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void transformChanged() {
     transformDirty_ = true;
     worldStale_ = true;
+    drawingChanged();
   }
   // Whether a drawn parent's walk turns this node away without a call.
   bool skippedByWalk() const { return !visible_ && !visitedWhenHidden_; }
@@ -253,6 +285,10 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool childrenDirty_ = false;
   mutable bool callsStale_ = true;
   bool worldStale_ = true;  // the local transform changed since world_ was composed
+  // Something this node or its subtree draws changed since the frame walk last walked it; a
+  // dirty node that is drawn has only dirty ancestors.
+  bool drawDirty_ = true;
+  bool redrawnEveryFrame_ = false;
   Color4B look_ = kOpaqueWhite;  // colour and opacity
   Node* parent_ = nullptr;
   // The world transform of the last drawing walk, the number its value was given (unique in
@@ -273,6 +309,10 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable std::vector<Call> calls_;
   mutable std::uint32_t callsBehind_ = 0;   // leading calls_ with a negative z-order
   mutable std::uint32_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
+
+  // Where and how this node's subtree was drawn in the frame walk (nodes with children only).
+  struct DrawnBlock;
+  std::unique_ptr<DrawnBlock> drawn_;
 
   mutable Affine localTransform_;
   friend void appendDrawingOrderKey(const Node& node, std::vector<DrawingOrderStep>& key);

@@ -71,7 +71,8 @@ class ScrollView : public Node {
   void cleanup() override;
 
  protected:
-  ScrollView() = default;
+  // Its clip follows the view size: it is walked every frame (its container need not be).
+  ScrollView() { setRedrawnEveryFrame(true); }
   friend class Node;
 
  private:

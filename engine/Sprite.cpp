@@ -29,6 +29,7 @@ void Sprite::setTexture(std::string_view file) {
   const Texture* texture = director->getTextureCache().addImage(file);
   textureName_ = texture->name;
   texture_ = texture->info;
+  drawingChanged();
   if (!sizeSetByGame_) {
     const float f = director->getContentScaleFactor();
     Node::setContentSize({static_cast<float>(texture_.width) / f,

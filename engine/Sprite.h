@@ -26,8 +26,14 @@ class Sprite : public Node {
 
   void setContentSize(Size size) override;
 
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped) {
+    flippedX_ = flipped;
+    drawingChanged();
+  }
+  void setFlippedY(bool flipped) {
+    flippedY_ = flipped;
+    drawingChanged();
+  }
   bool isFlippedX() const { return flippedX_; }
   bool isFlippedY() const { return flippedY_; }
 

@@ -244,6 +244,7 @@ HeadlessBackend::DrawnQuad HeadlessBackend::drawnQuad(TextureId texture, const Q
     q.text = e->text;
   }
   std::copy(std::begin(quad.corners), std::end(quad.corners), std::begin(q.corners));
+  std::copy(std::begin(quad.uv), std::end(quad.uv), std::begin(q.uv));
   q.tint = tint;
   const Rect b = boundsOfPoints(q.corners);
   q.onScreen = overlapsWithArea(b, screen);

@@ -58,6 +58,7 @@ class HeadlessBackend : public Backend {
     std::string_view textureName;  // bare file name; empty for text
     std::string_view text;         // the text of a rendered label; empty for images
     Vec2 corners[4];          // design space: bottom-left, bottom-right, top-right, top-left
+    Vec2 uv[4];               // the picture's point at each corner (a flipped one shows here)
     Color4B tint;
     bool clipped = false;     // nothing of it lies inside the clip in force
     bool onScreen = true;     // some of it lies inside the frame

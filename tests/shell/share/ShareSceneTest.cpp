@@ -181,7 +181,11 @@ TEST_F(ScreenshotShare, APictureThatWasNotSavedIsNotShared) {
 // only be taken once the frame is finished.
 class PressWhileDrawing : public qe::Node {
  public:
-  static qe::Ptr<PressWhileDrawing> create() { return makeNode<PressWhileDrawing>(); }
+  static qe::Ptr<PressWhileDrawing> create() {
+    auto node = makeNode<PressWhileDrawing>();
+    node->setRedrawnEveryFrame(true);  // its draw() presses whenever asked to
+    return node;
+  }
   void draw(DrawContext&, const qe::Affine&, qe::Color4B) override {
     if (!press) return;
     const std::function<void()> once = std::move(press);
