@@ -471,6 +471,7 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B paren
     // Most drawn nodes are leaves; what a leaf's draw hook adds is drawn from the next frame.
     if (redrawnEveryFrame_) ctx.metRedrawnEveryFrame = true;
     drawDirty_ = false;  // drawn as it now stands: its next change must reach the parents
+    visitsEveryFrame_ = redrawnEveryFrame_;
     draw(ctx, world, look);
     return;
   }
@@ -498,6 +499,11 @@ struct Node::DrawnBlock {
   std::size_t clipDepth = 0;
   Rect clip;
   bool metRedrawnEveryFrame = false;
+  // Where each part of the block began, counted from its first command: the calls behind the
+  // node, its own draw(), the calls in front, in calls_ order, then the end. Valid after a walk
+  // over calls_ that nothing interrupted, while calls_ stays as it was.
+  std::vector<std::uint32_t> marks;
+  bool marksValid = false;
   // While the subtree is walked: its block's first place in this frame, and where its block
   // of the last frame starts, when known (its children look theirs up from there).
   bool walking = false;
@@ -544,19 +550,17 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
       known = parentBlock->lastKnown && drawn_->parentWalk == parentBlock->lastWalkNumber;
       lastStart = parentBlock->lastStart + drawn_->fromParent;
     }
+    known = known && lastStart + drawn_->count <= frame.lastWalk().size();
   }
   const std::size_t start = frame.recorded();
-  const auto placeInFrame = [&](DrawnBlock& b) {
-    b.fromParent = parentBlock != nullptr ? start - parentBlock->start : 0;
-    b.parentWalk = parentBlock != nullptr ? parentBlock->walkNumber : 0;
-    b.frame = frame.walk();
-  };
-  if (known && !drawDirty_ && !drawn_->metRedrawnEveryFrame &&
-      drawn_->worldVersion == worldVersion_ && sameBits(drawn_->look, look) &&
-      sameClip(ctx.clips, drawn_->clipDepth, drawn_->clip) &&
-      lastStart + drawn_->count <= frame.lastWalk().size()) {
+  const bool sameInputs = known && drawn_->worldVersion == worldVersion_ &&
+                          sameBits(drawn_->look, look) &&
+                          sameClip(ctx.clips, drawn_->clipDepth, drawn_->clip);
+  if (sameInputs && !drawDirty_ && !visitsEveryFrame_) {
     frame.copyFromLastWalk(lastStart, drawn_->count);
-    placeInFrame(*drawn_);
+    drawn_->fromParent = parentBlock != nullptr ? start - parentBlock->start : 0;
+    drawn_->parentWalk = parentBlock != nullptr ? parentBlock->walkNumber : 0;
+    drawn_->frame = frame.walk();
 #ifndef NDEBUG
     checkCopiedCommands(ctx, world, look, start);
 #endif
@@ -564,6 +568,10 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
   }
   if (!drawn_) drawn_ = std::make_unique<DrawnBlock>();
   DrawnBlock& b = *drawn_;
+  // Only some children changed (not this node's own drawing, its children's list or what it
+  // is drawn with): the parts of the last block that did not change are copied as they were.
+  const bool reuseParts = sameInputs && !ownDrawingChanged_ && b.marksValid && !callsStale_ &&
+                          !redrawnEveryFrame_;
   b.lastKnown = known;
   b.lastStart = lastStart;
   b.lastWalkNumber = b.walkNumber;
@@ -572,28 +580,139 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
   b.walking = true;
   // Cleared first: a change made while the subtree is walked is drawn in the next frame.
   drawDirty_ = false;
+  ownDrawingChanged_ = false;
   const bool outerMet = ctx.metRedrawnEveryFrame;
   ctx.metRedrawnEveryFrame = redrawnEveryFrame_;
-  visitChildren(ctx, world, look);
+  walkChildrenInFrame(ctx, world, look, reuseParts);
   b.walking = false;
   b.metRedrawnEveryFrame = ctx.metRedrawnEveryFrame;
+  visitsEveryFrame_ = b.metRedrawnEveryFrame;
   ctx.metRedrawnEveryFrame = outerMet || b.metRedrawnEveryFrame;
   b.count = frame.recorded() - start;
   b.worldVersion = worldVersion_;
   b.look = look;
   b.clipDepth = ctx.clips.size();
   if (!ctx.clips.empty()) b.clip = ctx.clips.back();
-  placeInFrame(b);
+  b.fromParent = parentBlock != nullptr ? start - parentBlock->start : 0;
+  b.parentWalk = parentBlock != nullptr ? parentBlock->walkNumber : 0;
+  b.frame = frame.walk();
+}
+
+void Node::walkChildrenInFrame(DrawContext& ctx, const Affine& world, Color4B look,
+                               bool reuseParts) {
+  // visitChildren's walk (see there), noting where each part of the block begins: the calls
+  // behind, this node's own draw(), the calls in front. With `reuseParts`, the parts that did
+  // not change are copied from the last block in runs instead of being walked.
+  DrawnBlock& b = *drawn_;
+  sortChildrenIfNeeded();
+  const ChildWalk walk(*this);
+  b.marksValid = false;
+  if (walk.outer != nullptr) {  // another walk over these children is under way: no list
+    visitRest(ctx, world, look, walk, 0, false);
+    return;
+  }
+  if (callsStale_) {
+    listCalls();
+    reuseParts = false;
+  }
+  DrawList& frame = *ctx.frame;
+  const std::size_t behind = callsBehind_;
+  const std::size_t parts = calls_.size() + 1;
+  if (!reuseParts) b.marks.resize(parts + 1);
+  std::uint32_t* marks = b.marks.data();
+  const unsigned long long changesAtStart = walkFlagChanges;
+  const auto changed = [&] { return walk.detached || walkFlagChanges != changesAtStart; };
+  // The run of unchanged parts waiting to be copied: `runLength` commands of the last block
+  // from `runFrom` on, parts [runFirstPart, part).
+  std::size_t runFrom = 0;
+  std::size_t runLength = 0;
+  std::size_t runFirstPart = 0;
+  const auto copyRun = [&](std::size_t endPart) {
+    if (runLength == 0) return;
+    const std::size_t at = frame.recorded();
+    frame.copyFromLastWalk(b.lastStart + runFrom, runLength);
+    runLength = 0;
+#ifndef NDEBUG
+    checkCopiedParts(ctx, world, look, runFirstPart, endPart, at);
+#else
+    (void)at;
+    (void)endPart;
+    (void)runFirstPart;
+#endif
+  };
+  // Where the next part begins in this block (a run waiting to be copied included).
+  std::size_t here = 0;
+  for (std::size_t part = 0; part < parts; ++part) {
+    const bool self = part == behind;
+    const Call call = self ? Call{nullptr, 0} : calls_[part < behind ? part : part - 1];
+    if (reuseParts) {
+      Node* child = call.node;
+      if (self || (!child->drawDirty_ && !child->visitsEveryFrame_)) {
+        if (runLength == 0) {
+          runFrom = marks[part];
+          runFirstPart = part;
+        }
+        const std::uint32_t length = marks[part + 1] - marks[part];
+        runLength += length;
+        marks[part] = static_cast<std::uint32_t>(here);
+        // A child's block moves with the run; one not drawn in the last block is not trusted.
+        if (child != nullptr && child->drawn_) {
+          DrawnBlock& c = *child->drawn_;
+          const bool inLastBlock = c.parentWalk == b.lastWalkNumber;
+          c.fromParent = here;
+          c.parentWalk = inLastBlock ? b.walkNumber : 0;
+        }
+        here += length;
+        continue;
+      }
+      copyRun(part);
+    }
+    marks[part] = static_cast<std::uint32_t>(here);
+    if (self) {
+      draw(ctx, world, look);
+    } else {
+      call.node->visit(ctx, world, look);
+    }
+    if (changed()) {  // the tree changed on the way: the rest as it now stands
+      visitRest(ctx, world, look, walk, self ? firstInFront_ : call.index + 1, part >= behind);
+      return;
+    }
+    here = frame.recorded() - b.start;
+  }
+  copyRun(parts);
+  marks[parts] = static_cast<std::uint32_t>(frame.recorded() - b.start);
+  b.marksValid = true;
 }
 
 void Node::checkCopiedCommands(DrawContext& ctx, const Affine& world, Color4B look,
                                std::size_t copiedAt) {
-  DrawList& frame = *ctx.frame;
   DrawList fresh(ctx.backend);
   fresh.begin(1, 1, {});
   DrawContext walk(fresh);
   walk.clips = ctx.clips;
   visitChildren(walk, world, look);
+  reportCopyDifference(fresh, *ctx.frame, copiedAt);
+}
+
+void Node::checkCopiedParts(DrawContext& ctx, const Affine& world, Color4B look,
+                            std::size_t firstPart, std::size_t endPart, std::size_t copiedAt) {
+  DrawList fresh(ctx.backend);
+  fresh.begin(1, 1, {});
+  DrawContext walk(fresh);
+  walk.clips = ctx.clips;
+  const std::size_t behind = callsBehind_;
+  for (std::size_t part = firstPart; part < endPart; ++part) {
+    if (part == behind) {
+      draw(walk, world, look);
+    } else {
+      calls_[part < behind ? part : part - 1].node->visit(walk, world, look);
+    }
+  }
+  reportCopyDifference(fresh, *ctx.frame, copiedAt);
+}
+
+void Node::reportCopyDifference(const DrawList& fresh, const DrawList& frame,
+                                std::size_t copiedAt) const {
   const std::size_t count = frame.recorded() - copiedAt;
   const bool same = fresh.recorded() == count &&
                     (count == 0 || std::memcmp(fresh.recordedAt(0), frame.recordedAt(copiedAt),
@@ -614,8 +733,9 @@ void Node::checkCopiedCommands(DrawContext& ctx, const Affine& world, Color4B lo
     const DrawCommand& was = *frame.recordedAt(copiedAt + i);
     const DrawCommand& now = *fresh.recordedAt(i);
     std::fprintf(stderr, "  %zu: texture %u -> %u, tint a %d -> %d, corner (%g, %g) -> (%g, %g)\n",
-                 i, was.texture, now.texture, was.tint.a, now.tint.a, double(was.quad.corners[0].x),
-                 double(was.quad.corners[0].y), double(now.quad.corners[0].x), double(now.quad.corners[0].y));
+                 i, was.texture, now.texture, was.tint.a, now.tint.a,
+                 double(was.quad.corners[0].x), double(was.quad.corners[0].y),
+                 double(now.quad.corners[0].x), double(now.quad.corners[0].y));
   }
   std::abort();
 }

@@ -25,6 +25,7 @@
 namespace qe {
 
 class Action;
+class DrawList;
 class Scene;
 struct DrawingOrderStep;
 class Touch;
@@ -200,12 +201,14 @@ class Node : public std::enable_shared_from_this<Node> {
   // What this node draws changed (a subclass's own state that draw() reads): the next frame
   // walks it and its ancestors again.
   void drawingChanged() {
+    ownDrawingChanged_ = true;
     for (Node* n = this; n != nullptr && !n->drawDirty_; n = n->parent_) n->drawDirty_ = true;
   }
   // For a node whose draw() or visit() reads more than its own state, or must run every frame:
   // neither it nor its ancestors ever copy the last frame's commands.
   void setRedrawnEveryFrame(bool redrawn) {
     redrawnEveryFrame_ = redrawn;
+    visitsEveryFrame_ = redrawn;
     drawingChanged();
   }
 
@@ -246,10 +249,18 @@ class Node : public std::enable_shared_from_this<Node> {
   // frame when nothing it depends on changed, walks it otherwise (see visit()).
   [[gnu::noinline]] void visitOrCopy(DrawContext& ctx, const Affine& parentWorld,
                                      const Affine& world, Color4B look);
-  // Debug builds: walks the subtree whose last commands were just copied from place `copiedAt`
-  // on, and stops the game when it draws anything else.
+  // The children's walk of visitOrCopy: visitChildren's, noting where each part of the block
+  // begins; with `reuseParts`, the unchanged parts are copied from the last block.
+  void walkChildrenInFrame(DrawContext& ctx, const Affine& world, Color4B look, bool reuseParts);
+  // Debug builds: walks what was just copied from place `copiedAt` on (the subtree, or the
+  // parts [firstPart, endPart) of walkChildrenInFrame), and stops the game when it draws
+  // anything else.
   void checkCopiedCommands(DrawContext& ctx, const Affine& world, Color4B look,
                            std::size_t copiedAt);
+  void checkCopiedParts(DrawContext& ctx, const Affine& world, Color4B look,
+                        std::size_t firstPart, std::size_t endPart, std::size_t copiedAt);
+  void reportCopyDifference(const DrawList& fresh, const DrawList& frame,
+                            std::size_t copiedAt) const;
   // This node shows, hides or moves among its siblings: its parent draws other commands.
   void placeInParentChanged() {
     drawDirty_ = true;
@@ -288,7 +299,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // Something this node or its subtree draws changed since the frame walk last walked it; a
   // dirty node that is drawn has only dirty ancestors.
   bool drawDirty_ = true;
+  bool ownDrawingChanged_ = true;  // its own draw(), or which children it calls, in what order
   bool redrawnEveryFrame_ = false;
+  bool visitsEveryFrame_ = false;  // it or a node below it is redrawn every frame
   Color4B look_ = kOpaqueWhite;  // colour and opacity
   Node* parent_ = nullptr;
   // The world transform of the last drawing walk, the number its value was given (unique in

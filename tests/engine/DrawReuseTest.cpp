@@ -161,11 +161,11 @@ TEST(DrawReuse, WhatRestsIsCopiedAndWhatChangedIsDrawnAfresh) {
   t.runner.runFrames(1);
   EXPECT_EQ(t.director().getLastFrameDrawing().copied, commands - 2);
 
-  // A moved card draws itself and its child again, and its group's label; the other group and
+  // A moved card draws itself and its child again; the label beside it, the other group and
   // the clipped card with its child are copied.
   t.card->setPosition(120, 100);
   t.runner.runFrames(1);
-  EXPECT_EQ(t.director().getLastFrameDrawing().copied, 3u);
+  EXPECT_EQ(t.director().getLastFrameDrawing().copied, 4u);
 
   t.director().setCopiesUnchangedDrawing(false);
   t.runner.runFrames(1);

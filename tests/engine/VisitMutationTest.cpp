@@ -16,6 +16,7 @@ namespace {
 
 // A node that writes its name to the log when drawn and then runs its hook (once).
 struct Hooked : Node {
+  Hooked() { setRedrawnEveryFrame(true); }  // its draw() logs and edits: it runs every frame
   std::string* log = nullptr;
   std::function<void()> hook;
   void draw(DrawContext&, const Affine&, Color4B) override {
