@@ -18,7 +18,16 @@ void DrawList::begin(float scaleX, float scaleY, Vec2 offset) {
   recording_->commands.clear();
 }
 
-bool DrawList::sameAsKept() const { return keptValid_ && *recording_ == *kept_; }
+bool DrawList::sameAsKept() const {
+  if (!keptValid_) return false;
+  // A frame that is one copy of the whole kept one needs no comparing of its commands.
+  if (copied_ == kept_->commands.size() && recording_->commands.size() == copied_ &&
+      copiedWhole_) {
+    return recording_->scaleX == kept_->scaleX && recording_->scaleY == kept_->scaleY &&
+           recording_->offset == kept_->offset;
+  }
+  return *recording_ == *kept_;
+}
 
 void DrawList::replayAndKeep() {
   real_.drawFrame(recording_);
@@ -27,6 +36,7 @@ void DrawList::replayAndKeep() {
 }
 
 void DrawList::copyFromLastWalk(std::size_t from, std::size_t count) {
+  copiedWhole_ = copied_ == 0 && from == 0 && count == kept_->commands.size();
   copied_ += count;
   const auto& source = kept_->commands;
   const auto first = source.begin() + static_cast<std::ptrdiff_t>(from);

@@ -58,6 +58,7 @@ class DrawList final : public ForwardingBackend {
   bool keptValid_ = false;
   unsigned long long walk_ = 0;
   std::size_t copied_ = 0;  // in the frame being recorded, or last recorded
+  bool copiedWhole_ = false;  // its first copy was the whole kept frame
 };
 
 }  // namespace qe

@@ -225,10 +225,23 @@ std::size_t Node::getChildrenCount() const { return children_.size(); }
 void Node::sortChildrenIfNeeded() const {
   if (!childrenDirty_) return;
   childrenWillChange();
-  std::stable_sort(children_.begin(), children_.end(), [](const Ptr<Node>& l, const Ptr<Node>& r) {
+  const auto before = [](const Ptr<Node>& l, const Ptr<Node>& r) {
     if (l->zOrder_ != r->zOrder_) return l->zOrder_ < r->zOrder_;
     return l->arrival_ < r->arrival_;
-  });
+  };
+  // Usually one child was added or re-ordered into an ordered list: an insertion sort moves
+  // just it, with no buffer to allocate. Long lists in disorder get the general sort.
+  if (children_.size() > 256) {
+    std::stable_sort(children_.begin(), children_.end(), before);
+  } else {
+    for (std::size_t i = 1; i < children_.size(); ++i) {
+      if (!before(children_[i], children_[i - 1])) continue;
+      Ptr<Node> moving = std::move(children_[i]);
+      std::size_t j = i;
+      for (; j > 0 && before(moving, children_[j - 1]); --j) children_[j] = std::move(children_[j - 1]);
+      children_[j] = std::move(moving);
+    }
+  }
   childrenDirty_ = false;
 }
 
