@@ -126,13 +126,15 @@ void BM_LevelBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelBoardFrame);
 
-// Every level's solution, each on a fresh scene as the replay test plays it.
+// Every level's solution, each on a fresh scene as the replay test plays it; with the argument
+// 0, every frame walks the whole scene instead of copying what did not change.
 void BM_ReplayAllSolutions(benchmark::State& state) {
   double played = 0;
   int lost = 0;
   for (auto _ : state) {
     for (int level = 1; level <= 160; ++level) {
       Game game;
+      game.runner.director().setCopiesUnchangedDrawing(state.range(0) != 0);
       if (!game.replay(level)) ++lost;
       played += game.runner.now();
     }
@@ -141,7 +143,7 @@ void BM_ReplayAllSolutions(benchmark::State& state) {
   state.counters["x_real_time"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
   state.counters["virtual_s"] = played / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ReplayAllSolutions)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReplayAllSolutions)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Building the scene with its whole loading step, its first frame, and tearing it down: what
 // every replayed level pays before and after its solution.
