@@ -18,10 +18,6 @@
 
 namespace qe {
 
-namespace {
-Director* g_director = nullptr;
-}
-
 struct Director::Impl {
   explicit Impl(Backend& b)
       : backend(b), drawList(b), locator(b.resourceFolders()), textures(b, locator), audio(b, locator) {}
@@ -53,7 +49,6 @@ struct Director::Impl {
   bool displayStats = false;
   bool ending = false;
   bool drawing = false;
-  bool tearingDown = false;
   unsigned long long frames = 0;
   double totalTime = 0;
 
@@ -97,16 +92,14 @@ void Director::Impl::updateProjection() {
   offset = {(frame.width - design.width * scale) / 2, (frame.height - design.height * scale) / 2};
 }
 
-Director* Director::getInstance() { return g_director; }
-
 Director* Director::reset(Backend& backend) {
   destroy();
-  g_director = new Director(backend);
-  return g_director;
+  instance_ = new Director(backend);
+  return instance_;
 }
 
 void Director::destroy() {
-  Director* d = g_director;
+  Director* d = instance_;
   if (!d) return;
   // Take the scene down while every service still works, then forget the director so nodes
   // released during the teardown no longer reach it. The nodes leave without pausing or
@@ -114,7 +107,7 @@ void Director::destroy() {
   // again, and they are all dropped here. Fingers still down are dropped without
   // call-backs: the game is going away, not being told about a cancelled touch.
   d->impl_->dispatcher.removeAllEventListeners();
-  d->impl_->tearingDown = true;
+  d->tearingDown_ = true;
   if (d->impl_->scene) {
     Ptr<Scene> scene = std::move(d->impl_->scene);
     if (scene->isRunning()) scene->onExit();
@@ -123,7 +116,7 @@ void Director::destroy() {
   d->impl_->actionManager.removeAllActions();
   d->impl_->scheduler.unscheduleAll();
   d->impl_->dispatcher.removeAllEventListeners();
-  g_director = nullptr;
+  instance_ = nullptr;
   delete d;
 }
 
@@ -135,8 +128,6 @@ Director::Director(Backend& backend) : impl_(std::make_unique<Impl>(backend)) {
 Director::~Director() = default;
 
 Backend& Director::backend() const { return impl_->backend; }
-
-bool Director::isTearingDown() const { return impl_->tearingDown; }
 
 // --- Frame and design resolution ---
 

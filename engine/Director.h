@@ -44,14 +44,15 @@ class Application {
 
 class Director {
  public:
-  static Director* getInstance();
+  // Inline: every node asks on its way out (a scene tears down some 1 500 of them).
+  static Director* getInstance() { return instance_; }
   // Replaces the director with a fresh one on `backend` (which must outlive it).
   static Director* reset(Backend& backend);
   // Destroys the director (scene, caches) before the backend goes away.
   static void destroy();
   // True while destroy() takes the scene down: no frame runs again, so a node leaving the scene
   // need not hold its actions and schedules (they are all dropped with the director).
-  bool isTearingDown() const;
+  bool isTearingDown() const { return tearingDown_; }
 
   Backend& backend() const;
 
@@ -139,8 +140,10 @@ class Director {
 
  private:
   explicit Director(Backend& backend);
+  static inline Director* instance_ = nullptr;
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  bool tearingDown_ = false;
 };
 
 }  // namespace qe

@@ -42,7 +42,7 @@ double InstantAction::advance(double dt) {
 }
 
 Ptr<DelayTime> DelayTime::create(float duration) {
-  return Ptr<DelayTime>(new DelayTime(duration));
+  return makeAction<DelayTime>(duration);
 }
 
 Ptr<Action> DelayTime::clone() const { return create(getDuration()); }

@@ -31,8 +31,13 @@
 // 8. One place at a time. An action object runs on one target and in one place at a time;
 //    use clone() to run the same action twice.
 
+#include <cstddef>
 #include <limits>
+#include <memory>
+#include <new>
+#include <utility>
 
+#include "engine/NodeMemory.h"
 #include "engine/Types.h"
 
 namespace qe {
@@ -75,6 +80,13 @@ class Action {
 
  protected:
   Action() = default;
+  // An action and its shared count in one block from the engine's free lists (a swipe starts
+  // dozens of tweens, and a scene going away drops them all). T's constructor may be
+  // protected: T names Action a friend, and the allocator is Action's.
+  template <class T, class... Args>
+  static Ptr<T> makeAction(Args&&... args) {
+    return std::allocate_shared<T>(Allocator<T>(), std::forward<Args>(args)...);
+  }
   void markDone() { done_ = true; }
   // Changes at every start and stop. A composite compares it before and after running a part
   // to learn whether a call-back stopped or restarted it.
@@ -83,6 +95,25 @@ class Action {
   Node* target_ = nullptr;
 
  private:
+  template <class T>
+  struct Allocator {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    using value_type = T;
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) {}  // NOLINT: rebinding converts implicitly
+    T* allocate(std::size_t n) { return static_cast<T*>(nodememory::allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) { nodememory::release(p, n * sizeof(T)); }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    void destroy(U* p) { p->~U(); }
+    template <class U>
+    bool operator==(const Allocator<U>&) const { return true; }
+  };
+
   Node* originalTarget_ = nullptr;
   int tag_ = kInvalidTag;
   bool done_ = false;
@@ -128,6 +159,7 @@ class DelayTime : public IntervalAction {
 
  protected:
   explicit DelayTime(float duration) : IntervalAction(duration) {}
+  friend class Action;  // makeAction builds it
 };
 
 }  // namespace qe

@@ -201,10 +201,30 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-  for (const auto& t : impl_->targets) {
-    for (std::size_t i = 0; i < t->actions.size(); ++i) impl_->remove(*t, i);
+  Impl& m = *impl_;
+  if (m.depth > 0) {  // update() is iterating: mark everything, erase once it is over
+    for (const auto& t : m.targets) {
+      for (std::size_t i = 0; i < t->actions.size(); ++i) m.remove(*t, i);
+    }
+    return;
   }
-  impl_->collect();
+  // Nothing iterates: the whole table goes at once, without erasing target by target (the
+  // director's teardown drops a scene's worth). The containers are empty before anything is
+  // stopped or released, so a call-back or destructor that comes back finds a consistent,
+  // empty manager.
+  auto targets = std::move(m.targets);
+  m.targets.clear();
+  m.byNode.clear();
+  m.garbage = false;
+  for (const auto& t : targets) {
+    for (ActionEntry& e : t->actions) {
+      if (e.removed) continue;
+      e.removed = true;
+      if (e.action->getTarget() != nullptr) e.action->stop();
+    }
+  }
+  // Each target's actions go before the node they kept alive.
+  targets.clear();
 }
 
 void ActionManager::update(float dt) {

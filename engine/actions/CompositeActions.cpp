@@ -38,7 +38,7 @@ Sequence::Sequence(std::vector<Ptr<Action>> parts) : parts_(withoutNulls(std::mo
 }
 
 Ptr<Sequence> Sequence::create(std::vector<Ptr<Action>> parts) {
-  return Ptr<Sequence>(new Sequence(std::move(parts)));
+  return makeAction<Sequence>(std::move(parts));
 }
 
 Ptr<Action> Sequence::clone() const { return create(cloneAll(parts_)); }
@@ -83,7 +83,7 @@ Spawn::Spawn(std::vector<Ptr<Action>> parts) : parts_(withoutNulls(std::move(par
 }
 
 Ptr<Spawn> Spawn::create(std::vector<Ptr<Action>> parts) {
-  return Ptr<Spawn>(new Spawn(std::move(parts)));
+  return makeAction<Spawn>(std::move(parts));
 }
 
 Ptr<Action> Spawn::clone() const { return create(cloneAll(parts_)); }
@@ -133,7 +133,7 @@ void Spawn::stop() {
 
 Ptr<Repeat> Repeat::create(const Ptr<Action>& inner, unsigned times) {
   if (!inner) return nullptr;
-  return Ptr<Repeat>(new Repeat(inner, times));
+  return makeAction<Repeat>(inner, times);
 }
 
 Ptr<Action> Repeat::clone() const { return create(inner_->clone(), times_); }
@@ -176,7 +176,7 @@ void Repeat::stop() {
 
 Ptr<RepeatForever> RepeatForever::create(const Ptr<Action>& inner) {
   if (!inner) return nullptr;
-  return Ptr<RepeatForever>(new RepeatForever(inner));
+  return makeAction<RepeatForever>(inner);
 }
 
 Ptr<Action> RepeatForever::clone() const { return create(inner_->clone()); }

@@ -42,6 +42,7 @@ class Sequence : public Action {
   std::vector<Ptr<Action>> parts_;
   float duration_ = 0;
   std::size_t current_ = 0;
+  friend class Action;  // makeAction builds it
 };
 
 // Runs its parts side by side, all starting together; it ends when the longest ends.
@@ -70,6 +71,7 @@ class Spawn : public Action {
  private:
   std::vector<Ptr<Action>> parts_;
   float duration_ = 0;
+  friend class Action;  // makeAction builds it
 };
 
 // Runs `inner` `times` times in a row; each loop restarts it (a MoveBy repeated moves on).
@@ -91,6 +93,7 @@ class Repeat : public Action {
   Ptr<Action> inner_;
   unsigned times_;
   unsigned loops_ = 0;
+  friend class Action;  // makeAction builds it
 };
 
 // Runs `inner` again and again until stopped. A loop that takes no time (a lone CallFunc)
@@ -111,6 +114,7 @@ class RepeatForever : public Action {
  private:
   Ptr<Action> inner_;
   double loopTime_ = 0;  // time the running loop has taken so far
+  friend class Action;  // makeAction builds it
 };
 
 }  // namespace qe

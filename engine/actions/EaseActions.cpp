@@ -57,7 +57,7 @@ void EaseRateAction::stop() {
 
 Ptr<EaseIn> EaseIn::create(const Ptr<Action>& inner, float rate) {
   if (!inner) return nullptr;
-  return Ptr<EaseIn>(new EaseIn(inner, rate));
+  return makeAction<EaseIn>(inner, rate);
 }
 Ptr<Action> EaseIn::clone() const { return create(inner_->clone(), rate_); }
 Ptr<Action> EaseIn::reverse() const {
@@ -67,7 +67,7 @@ Ptr<Action> EaseIn::reverse() const {
 
 Ptr<EaseOut> EaseOut::create(const Ptr<Action>& inner, float rate) {
   if (!inner) return nullptr;
-  return Ptr<EaseOut>(new EaseOut(inner, rate));
+  return makeAction<EaseOut>(inner, rate);
 }
 Ptr<Action> EaseOut::clone() const { return create(inner_->clone(), rate_); }
 Ptr<Action> EaseOut::reverse() const {
@@ -77,7 +77,7 @@ Ptr<Action> EaseOut::reverse() const {
 
 Ptr<EaseInOut> EaseInOut::create(const Ptr<Action>& inner, float rate) {
   if (!inner) return nullptr;
-  return Ptr<EaseInOut>(new EaseInOut(inner, rate));
+  return makeAction<EaseInOut>(inner, rate);
 }
 Ptr<Action> EaseInOut::clone() const { return create(inner_->clone(), rate_); }
 Ptr<Action> EaseInOut::reverse() const {

@@ -45,6 +45,7 @@ class EaseIn : public EaseRateAction {
 
  protected:
   using EaseRateAction::EaseRateAction;
+  friend class Action;  // makeAction builds it
 };
 
 class EaseOut : public EaseRateAction {
@@ -56,6 +57,7 @@ class EaseOut : public EaseRateAction {
 
  protected:
   using EaseRateAction::EaseRateAction;
+  friend class Action;  // makeAction builds it
 };
 
 class EaseInOut : public EaseRateAction {
@@ -67,6 +69,7 @@ class EaseInOut : public EaseRateAction {
 
  protected:
   using EaseRateAction::EaseRateAction;
+  friend class Action;  // makeAction builds it
 };
 
 }  // namespace qe

@@ -22,6 +22,7 @@ class CallFunc : public InstantAction {
 
  private:
   std::function<void()> callback_;
+  friend class Action;  // makeAction builds it
 };
 
 class Show : public InstantAction {
@@ -33,6 +34,7 @@ class Show : public InstantAction {
  protected:
   Show() = default;
   void execute() override;
+  friend class Action;  // makeAction builds it
 };
 
 class Hide : public InstantAction {
@@ -44,6 +46,7 @@ class Hide : public InstantAction {
  protected:
   Hide() = default;
   void execute() override;
+  friend class Action;  // makeAction builds it
 };
 
 // Puts the node at a position.
@@ -58,6 +61,7 @@ class Place : public InstantAction {
 
  private:
   Vec2 position_;
+  friend class Action;  // makeAction builds it
 };
 
 // Removes the node from its parent (with cleanup by default, which stops all its actions, so
@@ -73,6 +77,7 @@ class RemoveSelf : public InstantAction {
 
  private:
   bool cleanup_;
+  friend class Action;  // makeAction builds it
 };
 
 }  // namespace qe

@@ -32,7 +32,7 @@ std::uint8_t addClamped(std::uint8_t v, int delta) {
 // --- FadeTo, FadeIn, FadeOut ---
 
 Ptr<FadeTo> FadeTo::create(float duration, std::uint8_t opacity) {
-  return Ptr<FadeTo>(new FadeTo(duration, opacity));
+  return makeAction<FadeTo>(duration, opacity);
 }
 Ptr<Action> FadeTo::clone() const { return create(getDuration(), end_); }
 
@@ -43,18 +43,18 @@ void FadeTo::startWithTarget(Node* target) {
 
 void FadeTo::update(float progress) { target_->setOpacity(lerpByte(start_, end_, progress)); }
 
-Ptr<FadeIn> FadeIn::create(float duration) { return Ptr<FadeIn>(new FadeIn(duration)); }
+Ptr<FadeIn> FadeIn::create(float duration) { return makeAction<FadeIn>(duration); }
 Ptr<Action> FadeIn::clone() const { return create(getDuration()); }
 Ptr<Action> FadeIn::reverse() const { return FadeOut::create(getDuration()); }
 
-Ptr<FadeOut> FadeOut::create(float duration) { return Ptr<FadeOut>(new FadeOut(duration)); }
+Ptr<FadeOut> FadeOut::create(float duration) { return makeAction<FadeOut>(duration); }
 Ptr<Action> FadeOut::clone() const { return create(getDuration()); }
 Ptr<Action> FadeOut::reverse() const { return FadeIn::create(getDuration()); }
 
 // --- TintTo, TintBy ---
 
 Ptr<TintTo> TintTo::create(float duration, Color3B color) {
-  return Ptr<TintTo>(new TintTo(duration, color));
+  return makeAction<TintTo>(duration, color);
 }
 Ptr<TintTo> TintTo::create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return create(duration, Color3B{r, g, b});
@@ -69,7 +69,7 @@ void TintTo::startWithTarget(Node* target) {
 void TintTo::update(float progress) { target_->setColor(lerpColor(start_, end_, progress)); }
 
 Ptr<TintBy> TintBy::create(float duration, int dr, int dg, int db) {
-  return Ptr<TintBy>(new TintBy(duration, dr, dg, db));
+  return makeAction<TintBy>(duration, dr, dg, db);
 }
 Ptr<Action> TintBy::clone() const { return create(getDuration(), dr_, dg_, db_); }
 Ptr<Action> TintBy::reverse() const { return create(getDuration(), -dr_, -dg_, -db_); }
@@ -84,7 +84,7 @@ void TintBy::update(float progress) { target_->setColor(lerpColor(start_, end_, 
 
 // --- Blink ---
 
-Ptr<Blink> Blink::create(float duration, int times) { return Ptr<Blink>(new Blink(duration, times)); }
+Ptr<Blink> Blink::create(float duration, int times) { return makeAction<Blink>(duration, times); }
 Ptr<Action> Blink::clone() const { return create(getDuration(), times_); }
 Ptr<Action> Blink::reverse() const { return clone(); }
 

@@ -20,6 +20,7 @@ class FadeTo : public IntervalAction {
  private:
   std::uint8_t end_;
   std::uint8_t start_ = 255;
+  friend class Action;  // makeAction builds it
 };
 
 // To opacity 255 from wherever the node stands.
@@ -31,6 +32,7 @@ class FadeIn : public FadeTo {
 
  protected:
   explicit FadeIn(float duration) : FadeTo(duration, 255) {}
+  friend class Action;  // makeAction builds it
 };
 
 // To opacity 0.
@@ -42,6 +44,7 @@ class FadeOut : public FadeTo {
 
  protected:
   explicit FadeOut(float duration) : FadeTo(duration, 0) {}
+  friend class Action;  // makeAction builds it
 };
 
 class TintTo : public IntervalAction {
@@ -58,6 +61,7 @@ class TintTo : public IntervalAction {
  private:
   Color3B end_;
   Color3B start_;
+  friend class Action;  // makeAction builds it
 };
 
 // Adds signed amounts to each channel of the colour the node has when it starts (clamped to
@@ -77,6 +81,7 @@ class TintBy : public IntervalAction {
   int dr_, dg_, db_;
   Color3B start_;
   Color3B end_;
+  friend class Action;  // makeAction builds it
 };
 
 // Turns the node off and on `times` times (each blink: hidden for the first half, shown for
@@ -96,6 +101,7 @@ class Blink : public IntervalAction {
  private:
   int times_;
   bool originalVisible_ = true;
+  friend class Action;  // makeAction builds it
 };
 
 }  // namespace qe

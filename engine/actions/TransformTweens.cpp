@@ -24,7 +24,7 @@ float hopHeight(float height, int jumps, float t) {
 // --- MoveBy ---
 
 Ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
-  return Ptr<MoveBy>(new MoveBy(duration, delta));
+  return makeAction<MoveBy>(duration, delta);
 }
 Ptr<Action> MoveBy::clone() const { return create(getDuration(), delta_); }
 Ptr<Action> MoveBy::reverse() const { return create(getDuration(), Vec2() - delta_); }
@@ -45,7 +45,7 @@ void MoveBy::update(float progress) {
 // --- MoveTo ---
 
 Ptr<MoveTo> MoveTo::create(float duration, Vec2 position) {
-  return Ptr<MoveTo>(new MoveTo(duration, position));
+  return makeAction<MoveTo>(duration, position);
 }
 Ptr<Action> MoveTo::clone() const { return create(getDuration(), end_); }
 
@@ -59,7 +59,7 @@ void MoveTo::update(float progress) { target_->setPosition(lerp(start_, end_, pr
 // --- JumpBy ---
 
 Ptr<JumpBy> JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
-  return Ptr<JumpBy>(new JumpBy(duration, delta, height, jumps));
+  return makeAction<JumpBy>(duration, delta, height, jumps);
 }
 Ptr<Action> JumpBy::clone() const { return create(getDuration(), delta_, height_, jumps_); }
 Ptr<Action> JumpBy::reverse() const {
@@ -87,7 +87,7 @@ void JumpBy::update(float progress) {
 // --- JumpTo ---
 
 Ptr<JumpTo> JumpTo::create(float duration, Vec2 position, float height, int jumps) {
-  return Ptr<JumpTo>(new JumpTo(duration, position, height, jumps));
+  return makeAction<JumpTo>(duration, position, height, jumps);
 }
 Ptr<Action> JumpTo::clone() const { return create(getDuration(), end_, height_, jumps_); }
 
@@ -106,7 +106,7 @@ void JumpTo::update(float progress) {
 
 Ptr<ScaleTo> ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 Ptr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
-  return Ptr<ScaleTo>(new ScaleTo(duration, scaleX, scaleY));
+  return makeAction<ScaleTo>(duration, scaleX, scaleY);
 }
 Ptr<Action> ScaleTo::clone() const { return create(getDuration(), endX_, endY_); }
 
@@ -122,7 +122,7 @@ void ScaleTo::update(float progress) {
 
 Ptr<ScaleBy> ScaleBy::create(float duration, float factor) { return create(duration, factor, factor); }
 Ptr<ScaleBy> ScaleBy::create(float duration, float factorX, float factorY) {
-  return Ptr<ScaleBy>(new ScaleBy(duration, factorX, factorY));
+  return makeAction<ScaleBy>(duration, factorX, factorY);
 }
 Ptr<Action> ScaleBy::clone() const { return create(getDuration(), factorX_, factorY_); }
 Ptr<Action> ScaleBy::reverse() const {
@@ -139,7 +139,7 @@ void ScaleBy::startWithTarget(Node* target) {
 // --- RotateBy, RotateTo ---
 
 Ptr<RotateBy> RotateBy::create(float duration, float degrees) {
-  return Ptr<RotateBy>(new RotateBy(duration, degrees));
+  return makeAction<RotateBy>(duration, degrees);
 }
 Ptr<Action> RotateBy::clone() const { return create(getDuration(), delta_); }
 Ptr<Action> RotateBy::reverse() const { return create(getDuration(), -delta_); }
@@ -154,7 +154,7 @@ void RotateBy::update(float progress) {
 }
 
 Ptr<RotateTo> RotateTo::create(float duration, float degrees) {
-  return Ptr<RotateTo>(new RotateTo(duration, degrees));
+  return makeAction<RotateTo>(duration, degrees);
 }
 Ptr<Action> RotateTo::clone() const { return create(getDuration(), end_); }
 
@@ -168,7 +168,7 @@ void RotateTo::update(float progress) { target_->setRotation(lerp(start_, end_, 
 // --- OrbitX ---
 
 Ptr<OrbitX> OrbitX::create(float duration, float fromDegrees, float toDegrees) {
-  return Ptr<OrbitX>(new OrbitX(duration, fromDegrees, toDegrees));
+  return makeAction<OrbitX>(duration, fromDegrees, toDegrees);
 }
 Ptr<Action> OrbitX::clone() const { return create(getDuration(), from_, to_); }
 Ptr<Action> OrbitX::reverse() const { return create(getDuration(), to_, from_); }

@@ -22,6 +22,7 @@ class MoveBy : public IntervalAction {
   Vec2 delta_;
   Vec2 start_;
   Vec2 previous_;  // where this action last put the node
+  friend class Action;  // makeAction builds it
 };
 
 class MoveTo : public IntervalAction {
@@ -37,6 +38,7 @@ class MoveTo : public IntervalAction {
  private:
   Vec2 end_;
   Vec2 start_;
+  friend class Action;  // makeAction builds it
 };
 
 // Moves by `delta` in `jumps` hops of `height` above the straight line (a parabola each).
@@ -58,6 +60,7 @@ class JumpBy : public IntervalAction {
   int jumps_;
   Vec2 start_;
   Vec2 previous_;
+  friend class Action;  // makeAction builds it
 };
 
 class JumpTo : public IntervalAction {
@@ -76,6 +79,7 @@ class JumpTo : public IntervalAction {
   float height_;
   int jumps_;
   Vec2 start_;
+  friend class Action;  // makeAction builds it
 };
 
 class ScaleTo : public IntervalAction {
@@ -91,6 +95,7 @@ class ScaleTo : public IntervalAction {
 
   float endX_, endY_;
   float startX_ = 1, startY_ = 1;
+  friend class Action;  // makeAction builds it
 };
 
 // Multiplies the scale the node has when it starts.
@@ -107,6 +112,7 @@ class ScaleBy : public ScaleTo {
 
  private:
   float factorX_, factorY_;
+  friend class Action;  // makeAction builds it
 };
 
 // Clockwise degrees, as Node::setRotation.
@@ -124,6 +130,7 @@ class RotateBy : public IntervalAction {
  private:
   float delta_;
   float start_ = 0;
+  friend class Action;  // makeAction builds it
 };
 
 // Turns from the current angle straight to `degrees` (no wrapping: from 350 to 10 turns back
@@ -141,6 +148,7 @@ class RotateTo : public IntervalAction {
  private:
   float end_;
   float start_ = 0;
+  friend class Action;  // makeAction builds it
 };
 
 // Spins the node about its horizontal axis (Node::setRotationX) from one angle to another: a
@@ -157,6 +165,7 @@ class OrbitX : public IntervalAction {
 
  private:
   float from_, to_;
+  friend class Action;  // makeAction builds it
 };
 
 }  // namespace qe

@@ -30,7 +30,64 @@ TEST(ActionManagerAlone, DestroyingTheManagerReleasesEverything) {
   EXPECT_TRUE(watch.expired());
 }
 
+// A node that, as it dies, asks the manager about itself and starts an action elsewhere, as a
+// game's destructor might while everything is being dropped.
+class Calling : public Node {
+ public:
+  static Ptr<Calling> create(ActionManager& manager, Node& survivor, std::size_t& countSeen) {
+    auto node = makeNode<Calling>();
+    node->manager_ = &manager;
+    node->survivor_ = &survivor;
+    node->countSeen_ = &countSeen;
+    return node;
+  }
+  ~Calling() override {
+    *countSeen_ = manager_->getNumberOfRunningActionsInTarget(survivor_);
+    manager_->addAction(MoveBy::create(1.0f / 60, {5, 0}), survivor_, false);
+  }
+
+ private:
+  ActionManager* manager_ = nullptr;
+  Node* survivor_ = nullptr;
+  std::size_t* countSeen_ = nullptr;
+};
+
+TEST(ActionManagerAlone, RemovingEverythingStopsEachActionAndReleasesWhatItHeld) {
+  ActionManager manager;
+  Ptr<Node> survivor = Node::create();
+  std::size_t countSeen = 99;
+  std::weak_ptr<Node> dying;
+  Ptr<Action> held = RepeatForever::create(RotateBy::create(1, 90));
+  {
+    Ptr<Calling> n = Calling::create(manager, *survivor, countSeen);
+    dying = n;
+    manager.addAction(held, n.get(), false);
+    manager.addAction(Sequence::create(DelayTime::create(1), MoveBy::create(1, {1, 0})),
+                      survivor.get(), false);
+  }
+  manager.removeAllActions();
+  EXPECT_TRUE(dying.expired());
+  EXPECT_EQ(held->getTarget(), nullptr);  // stopped, not merely forgotten
+  // The dying node found the manager already empty, and what it started runs as usual.
+  EXPECT_EQ(countSeen, 0u);
+  EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(survivor.get()), 1u);
+  manager.update(1.0f / 60);
+  EXPECT_EQ(survivor->getPositionX(), 5);
+  EXPECT_EQ(manager.getNumberOfRunningActionsInTarget(survivor.get()), 0u);
+}
+
 using Manager = ActionFixture;
+
+TEST_F(Manager, RemovingEverythingFromACallBackRunsNothingMoreThatFrame) {
+  Ptr<Node> later = addNode();
+  ActionManager& manager = runner.director().getActionManager();
+  node->runAction(mark("first", [&manager] { manager.removeAllActions(); }));
+  later->runAction(Sequence::create(mark("second"), MoveBy::create(1, {60, 0})));
+  frames(3);
+  EXPECT_EQ(log, "1:first");
+  EXPECT_EQ(later->getPositionX(), 0);
+  EXPECT_EQ(later->getNumberOfRunningActions(), 0u);
+}
 
 TEST_F(Manager, PausedNodeKeepsItsPlaceInTime) {
   node->runAction(Sequence::create(MoveBy::create(1, {60, 0}), mark("end")));
