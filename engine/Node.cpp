@@ -175,6 +175,7 @@ void Node::removeAllChildren(bool cleanup) {
   // Take the list first: call-backs run by onExit/cleanup may add or remove children.
   childrenWillChange();
   drawingChanged();
+  changedChildren_.clear();  // may name nodes about to go: the next walk calls every child
   std::vector<Ptr<Node>> old;
   old.swap(children_);
   for (auto& child : old) {
@@ -193,6 +194,7 @@ void Node::detachChild(std::size_t index, bool cleanup) {
   Ptr<Node> child = children_[index];
   childrenWillChange();
   drawingChanged();
+  changedChildren_.clear();  // may name the node going: the next walk calls every child
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->parent_ = nullptr;
   if (child->running_) child->onExit();
@@ -449,12 +451,53 @@ void Node::onExit() {
 
 // --- Drawing ---
 
+// What a subtree drew in the frame walk that last drew it, and what that depended on. A node's
+// block sits inside its parent's as one of the parent's parts (see marks): the parent tells
+// each child where its part lay in the last frame, so a parent that copies its block moves its
+// children's with it, unchanged.
+struct Node::DrawnBlock {
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+  std::size_t count = kUnknown;  // commands; unknown while its part may hold something else
+  unsigned long long frame = 0;  // the frame walk (DrawList::walk) that drew or copied it last
+  // What the commands depend on besides the subtree's own state.
+  unsigned long long worldVersion = 0;
+  Color4B look;
+  std::size_t clipDepth = 0;
+  Rect clip;
+  bool metRedrawnEveryFrame = false;
+  // Where each part of the block began, counted from its first command: the calls behind the
+  // node, its own draw(), the calls in front, in calls_ order, then the end. Valid after a walk
+  // over calls_ that nothing interrupted, while calls_ stays as it was.
+  std::vector<std::uint32_t> marks;
+  bool marksValid = false;
+  // While the subtree is walked: its block's first place in this frame, and where its block
+  // of the last frame starts, when known; and for the child called now, where its part of the
+  // last block lay (`childKnown` when it is known).
+  bool walking = false;
+  std::size_t start = 0;
+  bool lastKnown = false;
+  std::size_t lastStart = 0;
+  bool childKnown = false;
+  std::size_t childLastStart = 0;
+  std::size_t childLastCount = 0;
+  std::size_t childPartStart = 0;  // where the child's part begins in this frame
+  // Commands its parent's part for it holds before its block (a clipping node's clip).
+  std::size_t lead = 0;
+  std::vector<std::uint32_t> changedParts;  // scratch: the parts a walk must call
+};
+
+
 void Node::draw(DrawContext&, const Affine&, Color4B) {}
 
 void Node::visit(DrawContext& ctx, const Affine& parentWorld, Color4B parentLook) {
   // Many children of a drawn node are hidden: they are turned away before any of the walk's
   // set-up is paid for.
-  if (visible_) visitShown(ctx, parentWorld, parentLook);
+  if (visible_) {
+    visitShown(ctx, parentWorld, parentLook);
+  } else if (drawn_) {
+    // Called hidden (setVisitedWhenHidden): its part of this frame holds nothing.
+    drawn_->count = DrawnBlock::kUnknown;
+  }
 }
 
 inline const Affine& Node::worldUnder(const Affine& parentWorld) {
@@ -495,40 +538,8 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B paren
   visitChildren(ctx, world, look);
 }
 
-// What a subtree drew in the frame walk that last walked it, and what that depended on. Places
-// are kept relative to the parent's block: a parent that copies its block moves its children's
-// blocks with it, unchanged, and their numbers stay true for the frame after.
-struct Node::DrawnBlock {
-  std::size_t fromParent = 0;  // the first command's place after the parent block's first
-  std::size_t count = 0;       // commands
-  // Numbers each walk of this subtree (copies keep it); `parentWalk` is the parent's number
-  // when `fromParent` was taken, so a parent walked again since cannot be trusted with it.
-  unsigned long long walkNumber = 0;
-  unsigned long long parentWalk = 0;
-  unsigned long long frame = 0;  // the frame walk (DrawList::walk) that drew or copied it last
-  // What the commands depend on besides the subtree's own state.
-  unsigned long long worldVersion = 0;
-  Color4B look;
-  std::size_t clipDepth = 0;
-  Rect clip;
-  bool metRedrawnEveryFrame = false;
-  // Where each part of the block began, counted from its first command: the calls behind the
-  // node, its own draw(), the calls in front, in calls_ order, then the end. Valid after a walk
-  // over calls_ that nothing interrupted, while calls_ stays as it was.
-  std::vector<std::uint32_t> marks;
-  bool marksValid = false;
-  // While the subtree is walked: its block's first place in this frame, and where its block
-  // of the last frame starts, when known (its children look theirs up from there).
-  bool walking = false;
-  std::size_t start = 0;
-  bool lastKnown = false;
-  std::size_t lastStart = 0;
-  unsigned long long lastWalkNumber = 0;
-};
 
 namespace {
-
-unsigned long long drawnBlockWalks = 0;
 
 bool sameBits(Color4B a, Color4B b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -539,6 +550,18 @@ bool sameClip(const std::vector<Rect>& clips, std::size_t depth, const Rect& cli
 
 }  // namespace
 
+void Node::markDrawDirty() {
+  // A node's first change since it was drawn lists it with its parent, whose next walk then
+  // calls it among children that did not change.
+  for (Node* n = this; !n->drawDirty_;) {
+    n->drawDirty_ = true;
+    Node* p = n->parent_;
+    if (p == nullptr) return;
+    p->changedChildren_.push_back(n);
+    n = p;
+  }
+}
+
 void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine& world,
                        Color4B look) {
   DrawList& frame = *ctx.frame;
@@ -547,33 +570,35 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
     return;
   }
   // Where this subtree's commands of the last frame are: the root's at the start of the frame,
-  // another node's inside its parent's block, when the parent was walked under it and the
-  // place was taken in the parent's last walk.
+  // another node's where its parent, walked under it, says its part lay.
   DrawnBlock* parentBlock = nullptr;
   if (parent_ != nullptr && &parentWorld == &parent_->world_ && parent_->drawn_ &&
       parent_->drawn_->walking) {
     parentBlock = parent_->drawn_.get();
   }
+  const std::size_t start = frame.recorded();
+  const std::size_t lead = parentBlock != nullptr ? start - parentBlock->childPartStart : 0;
   bool known = false;
   std::size_t lastStart = 0;
-  if (drawn_) {
+  std::size_t lastCount = 0;
+  if (drawn_ && drawn_->count != DrawnBlock::kUnknown) {
+    lastCount = drawn_->count;
     if (parent_ == nullptr) {
       known = drawn_->frame + 1 == frame.walk();
-    } else if (parentBlock != nullptr) {
-      known = parentBlock->lastKnown && drawn_->parentWalk == parentBlock->lastWalkNumber;
-      lastStart = parentBlock->lastStart + drawn_->fromParent;
+    } else if (parentBlock != nullptr && parentBlock->childKnown) {
+      // The part holds what this node drew last, after as many commands as then.
+      lastStart = parentBlock->childLastStart + lead;
+      known = lead == drawn_->lead && lead + lastCount <= parentBlock->childLastCount;
     }
-    known = known && lastStart + drawn_->count <= frame.lastWalk().size();
+    known = known && lastStart + lastCount <= frame.lastWalk().size();
   }
-  const std::size_t start = frame.recorded();
   const bool sameInputs = known && drawn_->worldVersion == worldVersion_ &&
                           sameBits(drawn_->look, look) &&
                           sameClip(ctx.clips, drawn_->clipDepth, drawn_->clip);
   if (sameInputs && !drawDirty_ && !visitsEveryFrame_) {
-    frame.copyFromLastWalk(lastStart, drawn_->count);
-    drawn_->fromParent = parentBlock != nullptr ? start - parentBlock->start : 0;
-    drawn_->parentWalk = parentBlock != nullptr ? parentBlock->walkNumber : 0;
+    frame.copyFromLastWalk(lastStart, lastCount);
     drawn_->frame = frame.walk();
+    drawn_->lead = lead;
 #ifndef NDEBUG
     checkCopiedCommands(ctx, world, look, start);
 #endif
@@ -583,14 +608,12 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
   DrawnBlock& b = *drawn_;
   // Only some children changed (not this node's own drawing, its children's list or what it
   // is drawn with): the parts of the last block that did not change are copied as they were.
-  const bool reuseParts = sameInputs && !ownDrawingChanged_ && b.marksValid && !callsStale_ &&
-                          !redrawnEveryFrame_;
+  const bool reuseParts = sameInputs && !ownDrawingChanged_ && !redrawnEveryFrame_;
   b.lastKnown = known;
   b.lastStart = lastStart;
-  b.lastWalkNumber = b.walkNumber;
-  b.walkNumber = ++drawnBlockWalks;
   b.start = start;
   b.walking = true;
+  b.childKnown = false;
   // Cleared first: a change made while the subtree is walked is drawn in the next frame.
   drawDirty_ = false;
   ownDrawingChanged_ = false;
@@ -598,6 +621,7 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
   ctx.metRedrawnEveryFrame = redrawnEveryFrame_;
   walkChildrenInFrame(ctx, world, look, reuseParts);
   b.walking = false;
+  b.childKnown = false;
   b.metRedrawnEveryFrame = ctx.metRedrawnEveryFrame;
   visitsEveryFrame_ = b.metRedrawnEveryFrame;
   ctx.metRedrawnEveryFrame = outerMet || b.metRedrawnEveryFrame;
@@ -606,93 +630,122 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
   b.look = look;
   b.clipDepth = ctx.clips.size();
   if (!ctx.clips.empty()) b.clip = ctx.clips.back();
-  b.fromParent = parentBlock != nullptr ? start - parentBlock->start : 0;
-  b.parentWalk = parentBlock != nullptr ? parentBlock->walkNumber : 0;
   b.frame = frame.walk();
+  b.lead = lead;
 }
 
 void Node::walkChildrenInFrame(DrawContext& ctx, const Affine& world, Color4B look,
                                bool reuseParts) {
   // visitChildren's walk (see there), noting where each part of the block begins: the calls
-  // behind, this node's own draw(), the calls in front. With `reuseParts`, the parts that did
-  // not change are copied from the last block in runs instead of being walked.
+  // behind, this node's own draw(), the calls in front. Each child is told where its part lay
+  // in the last block. With `reuseParts`, only the children listed as changed (and those drawn
+  // every frame) are called; the parts between them are copied from the last block.
   DrawnBlock& b = *drawn_;
   sortChildrenIfNeeded();
   const ChildWalk walk(*this);
+  const bool marksWereValid = b.marksValid;
   b.marksValid = false;
   if (walk.outer != nullptr) {  // another walk over these children is under way: no list
+    changedChildren_.clear();
     visitRest(ctx, world, look, walk, 0, false);
     return;
   }
+  bool listedAgain = false;
   if (callsStale_) {
     listCalls();
-    reuseParts = false;
+    listedAgain = true;
   }
+  const bool partsKnown = b.lastKnown && marksWereValid && !listedAgain;
+  reuseParts = reuseParts && partsKnown;
   DrawList& frame = *ctx.frame;
   const std::size_t behind = callsBehind_;
   const std::size_t parts = calls_.size() + 1;
-  if (!reuseParts) b.marks.resize(parts + 1);
+  if (!partsKnown) b.marks.assign(parts + 1, 0);
   std::uint32_t* marks = b.marks.data();
+  const auto callAt = [&](std::size_t part) -> const Call& {
+    return calls_[part < behind ? part : part - 1];
+  };
   const unsigned long long changesAtStart = walkFlagChanges;
   const auto changed = [&] { return walk.detached || walkFlagChanges != changesAtStart; };
-  // The run of unchanged parts waiting to be copied: `runLength` commands of the last block
-  // from `runFrom` on, parts [runFirstPart, part).
-  std::size_t runFrom = 0;
-  std::size_t runLength = 0;
-  std::size_t runFirstPart = 0;
-  const auto copyRun = [&](std::size_t endPart) {
-    if (runLength == 0) return;
-    const std::size_t at = frame.recorded();
-    frame.copyFromLastWalk(b.lastStart + runFrom, runLength);
-    runLength = 0;
-#ifndef NDEBUG
-    checkCopiedParts(ctx, world, look, runFirstPart, endPart, at);
-#else
-    (void)at;
-    (void)endPart;
-    (void)runFirstPart;
-#endif
-  };
-  // Where the next part begins in this block (a run waiting to be copied included).
-  std::size_t here = 0;
-  for (std::size_t part = 0; part < parts; ++part) {
-    const bool self = part == behind;
-    const Call call = self ? Call{nullptr, 0} : calls_[part < behind ? part : part - 1];
-    if (reuseParts) {
-      Node* child = call.node;
-      if (self || (!child->drawDirty_ && !child->visitsEveryFrame_)) {
-        if (runLength == 0) {
-          runFrom = marks[part];
-          runFirstPart = part;
-        }
-        const std::uint32_t length = marks[part + 1] - marks[part];
-        runLength += length;
-        marks[part] = static_cast<std::uint32_t>(here);
-        // A child's block moves with the run; one not drawn in the last block is not trusted.
-        if (child != nullptr && child->drawn_) {
-          DrawnBlock& c = *child->drawn_;
-          const bool inLastBlock = c.parentWalk == b.lastWalkNumber;
-          c.fromParent = here;
-          c.parentWalk = inLastBlock ? b.walkNumber : 0;
-        }
-        here += length;
-        continue;
-      }
-      copyRun(part);
-    }
-    marks[part] = static_cast<std::uint32_t>(here);
-    if (self) {
+  // Calls part `part`, which lay at [lastFrom, lastTo) in the last block; false when the tree
+  // changed on the way and the rest was walked as it now stands.
+  const auto callPart = [&](std::size_t part, std::uint32_t lastFrom, std::uint32_t lastTo) {
+    marks[part] = static_cast<std::uint32_t>(frame.recorded() - b.start);
+    if (part == behind) {
       draw(ctx, world, look);
-    } else {
-      call.node->visit(ctx, world, look);
+      if (!changed()) return true;
+      visitRest(ctx, world, look, walk, firstInFront_, true);
+      return false;
     }
-    if (changed()) {  // the tree changed on the way: the rest as it now stands
-      visitRest(ctx, world, look, walk, self ? firstInFront_ : call.index + 1, part >= behind);
-      return;
+    const Call call = callAt(part);
+    b.childKnown = partsKnown;
+    b.childLastStart = b.lastStart + lastFrom;
+    b.childLastCount = lastTo - lastFrom;
+    b.childPartStart = frame.recorded();
+    call.node->visit(ctx, world, look);
+    b.childKnown = false;
+    if (changed()) {
+      visitRest(ctx, world, look, walk, call.index + 1, part > behind);
+      return false;
     }
-    here = frame.recorded() - b.start;
+    // Called again next frame: a child drawn every frame, or one its walk left changed.
+    if (call.node->drawDirty_ || call.node->visitsEveryFrame_) changedChildren_.push_back(call.node);
+    return true;
+  };
+  if (!reuseParts) {
+    changedChildren_.clear();  // every child is called; what changes from now on, next frame
+    for (std::size_t part = 0; part < parts; ++part) {
+      if (!callPart(part, marks[part], marks[part + 1])) return;
+    }
+    marks[parts] = static_cast<std::uint32_t>(frame.recorded() - b.start);
+    b.marksValid = true;
+    return;
   }
-  copyRun(parts);
+  // Only the children listed as changed since the last walk are called; the parts between
+  // them are copied from the last block.
+  std::vector<std::uint32_t>& toCall = b.changedParts;
+  toCall.clear();
+  for (Node* child : changedChildren_) {
+    if (child->parent_ == this && child->part_ < parts && child->part_ != behind &&
+        callAt(child->part_).node == child) {
+      toCall.push_back(child->part_);
+    }
+  }
+  changedChildren_.clear();
+  if (toCall.size() > 1) {
+    std::sort(toCall.begin(), toCall.end());
+    toCall.erase(std::unique(toCall.begin(), toCall.end()), toCall.end());
+  }
+  // Parts [next, part) are copied from the last block; from `next` on, a part now lies `shift`
+  // commands after where it lay.
+  std::size_t next = 0;
+  std::int64_t shift = 0;
+  const auto copyUpTo = [&](std::size_t part) {
+    const std::uint32_t from = marks[next];
+    const std::uint32_t to = marks[part];
+    if (to > from) {
+      const std::size_t at = frame.recorded();
+      frame.copyFromLastWalk(b.lastStart + from, to - from);
+#ifndef NDEBUG
+      checkCopiedParts(ctx, world, look, next, part, at);
+#else
+      (void)at;
+#endif
+    }
+    if (shift != 0) {
+      for (std::size_t i = next; i < part; ++i) {
+        marks[i] = static_cast<std::uint32_t>(static_cast<std::int64_t>(marks[i]) + shift);
+      }
+    }
+  };
+  for (const std::uint32_t part : toCall) {
+    copyUpTo(part);
+    const std::uint32_t lastTo = marks[part + 1];
+    if (!callPart(part, marks[part], lastTo)) return;
+    shift = static_cast<std::int64_t>(frame.recorded() - b.start) - lastTo;
+    next = part + 1;
+  }
+  copyUpTo(parts);
   marks[parts] = static_cast<std::uint32_t>(frame.recorded() - b.start);
   b.marksValid = true;
 }
@@ -817,6 +870,8 @@ void Node::listCalls() const {
     const bool isBehind = child->zOrder_ < 0;
     if (!isBehind && firstInFront == children_.size()) firstInFront = i;
     if (child->skippedByWalk()) continue;
+    // Its part: the calls behind come before this node's own draw(), the others after it.
+    child->part_ = static_cast<std::uint32_t>(calls_.size() + (isBehind ? 0 : 1));
     calls_.push_back({child, i});
     if (isBehind) ++behind;
   }

@@ -202,7 +202,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // walks it and its ancestors again.
   void drawingChanged() {
     ownDrawingChanged_ = true;
-    for (Node* n = this; n != nullptr && !n->drawDirty_; n = n->parent_) n->drawDirty_ = true;
+    if (!drawDirty_) markDrawDirty();
   }
   // For a node whose draw() or visit() reads more than its own state, or must run every frame:
   // neither it nor its ancestors ever copy the last frame's commands.
@@ -264,8 +264,11 @@ class Node : public std::enable_shared_from_this<Node> {
   // This node shows, hides or moves among its siblings: its parent draws other commands.
   void placeInParentChanged() {
     drawDirty_ = true;
+    ownDrawingChanged_ = true;
     if (parent_ != nullptr) parent_->drawingChanged();
   }
+  // Marks this node and its ancestors as changed, each listed with its parent.
+  void markDrawDirty();
   // This node's world transform when drawn under `parentWorld`: the one of the last frame
   // while neither the node nor, when drawn under its parent, the parent's has changed.
   const Affine& worldUnder(const Affine& parentWorld);
@@ -326,6 +329,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // Where and how this node's subtree was drawn in the frame walk (nodes with children only).
   struct DrawnBlock;
   std::unique_ptr<DrawnBlock> drawn_;
+  // Children that changed since this node's last frame walk, each listed on its first change
+  // (cleared when a child goes); `part_` is this node's place among its parent's parts.
+  std::vector<Node*> changedChildren_;
+  std::uint32_t part_ = 0;
 
   mutable Affine localTransform_;
   friend void appendDrawingOrderKey(const Node& node, std::vector<DrawingOrderStep>& key);

@@ -11,6 +11,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/headless/HeadlessRunner.h"
 
@@ -34,6 +35,8 @@ struct RestingTree {
   Ptr<ClippingNode> clip = ClippingNode::create(stencil);
   Ptr<Sprite> clipped = Sprite::create("cardb2.png");
   Ptr<Sprite> clippedChild = Sprite::create("cardb3.png");
+  Ptr<Label> itemText = Label::createWithTTF("OK", "Nanami-Thin.otf", 40);
+  Ptr<MenuItemLabel> item = MenuItemLabel::create(itemText);
 
   RestingTree() {
     runner.runWithScene(scene);
@@ -60,6 +63,8 @@ struct RestingTree {
     holder->addChild(group);
     holder->addChild(still);
     holder->addChild(clip);
+    item->setPosition(500, 200);
+    still->addChild(item);
     scene->addChild(holder);
     runner.runFrames(3);
   }
@@ -134,6 +139,23 @@ TEST(DrawReuse, EveryChangeShowsInTheNextFrameAsAWholeWalkDrawsIt) {
        [](RestingTree& t) { t.stencil->setPosition(3000, 3000); }},
       {"the clip's child moved", [](RestingTree& t) { t.clipped->setPosition(20, 0); }},
       {"the root moved", [](RestingTree& t) { t.scene->setPosition(5, 5); }},
+      {"the clip turned off", [](RestingTree& t) { t.clip->setInverted(true); }},
+      {"an item shown again after its text changed while hidden",
+       [](RestingTree& t) {
+         t.item->setVisible(false);
+         t.runner.runFrames(2);
+         t.itemText->setString("Cancel");
+         t.runner.runFrames(2);
+         t.item->setVisible(true);
+       }},
+      {"a sibling changed in every frame of three",
+       [](RestingTree& t) {
+         for (float x : {10.0f, 20.0f}) {
+           t.stillCard->setPositionX(x);
+           t.runner.runFrames(1);
+         }
+         t.label->setString("7");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -161,11 +183,11 @@ TEST(DrawReuse, WhatRestsIsCopiedAndWhatChangedIsDrawnAfresh) {
   t.runner.runFrames(1);
   EXPECT_EQ(t.director().getLastFrameDrawing().copied, commands - 2);
 
-  // A moved card draws itself and its child again; the label beside it, the other group and
-  // the clipped card with its child are copied.
+  // A moved card draws itself and its child again; the label beside it, the other group (a
+  // card and an item's text) and the clipped card with its child are copied.
   t.card->setPosition(120, 100);
   t.runner.runFrames(1);
-  EXPECT_EQ(t.director().getLastFrameDrawing().copied, 4u);
+  EXPECT_EQ(t.director().getLastFrameDrawing().copied, 5u);
 
   t.director().setCopiesUnchangedDrawing(false);
   t.runner.runFrames(1);
