@@ -184,7 +184,7 @@ class Node : public std::enable_shared_from_this<Node> {
  protected:
   Node();
   // A node and its shared count in one allocation (a scene builds some 1 500 nodes). T's
-  // constructor may be protected: T names Node a friend, and the allocator is Node's.
+  // constructor may be protected: T names Node a friend, and Node constructs it in place.
   template <class T, class... Args>
   static Ptr<T> allocateNode(Args&&... args) {
     return std::allocate_shared<T>(NodeAllocator<T>(), std::forward<Args>(args)...);
@@ -213,25 +213,15 @@ class Node : public std::enable_shared_from_this<Node> {
   }
 
  private:
-  // Node memory (engine/NodeMemory.h), constructing and destroying nodes from inside Node.
+  // Node memory (engine/NodeMemory.h), constructing nodes from inside Node.
+  template <class T, class B>
+  friend struct nodememory::Allocator;
   template <class T>
-  struct NodeAllocator {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    using value_type = T;
-    NodeAllocator() = default;
-    template <class U>
-    NodeAllocator(const NodeAllocator<U>&) {}  // NOLINT: rebinding converts implicitly
-    T* allocate(std::size_t n) { return static_cast<T*>(nodememory::allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { nodememory::release(p, n * sizeof(T)); }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-    template <class U>
-    void destroy(U* p) { p->~U(); }
-    template <class U>
-    bool operator==(const NodeAllocator<U>&) const { return true; }
-  };
+  using NodeAllocator = nodememory::Allocator<T, Node>;
+  template <class U, class... Args>
+  static void constructInPlace(U* place, Args&&... args) {
+    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+  }
 
   struct ChildWalk;
   // visit() of a visible node; kept out of line so that turning a hidden node away stays cheap.

@@ -82,7 +82,7 @@ class Action {
   Action() = default;
   // An action and its shared count in one block from the engine's free lists (a swipe starts
   // dozens of tweens, and a scene going away drops them all). T's constructor may be
-  // protected: T names Action a friend, and the allocator is Action's.
+  // protected: T names Action a friend, and Action constructs it in place.
   template <class T, class... Args>
   static Ptr<T> makeAction(Args&&... args) {
     return std::allocate_shared<T>(Allocator<T>(), std::forward<Args>(args)...);
@@ -95,24 +95,14 @@ class Action {
   Node* target_ = nullptr;
 
  private:
+  template <class T, class B>
+  friend struct nodememory::Allocator;
   template <class T>
-  struct Allocator {
-    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    using value_type = T;
-    Allocator() = default;
-    template <class U>
-    Allocator(const Allocator<U>&) {}  // NOLINT: rebinding converts implicitly
-    T* allocate(std::size_t n) { return static_cast<T*>(nodememory::allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { nodememory::release(p, n * sizeof(T)); }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-    template <class U>
-    void destroy(U* p) { p->~U(); }
-    template <class U>
-    bool operator==(const Allocator<U>&) const { return true; }
-  };
+  using Allocator = nodememory::Allocator<T, Action>;
+  template <class U, class... Args>
+  static void constructInPlace(U* place, Args&&... args) {
+    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+  }
 
   Node* originalTarget_ = nullptr;
   int tag_ = kInvalidTag;
