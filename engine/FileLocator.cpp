@@ -83,8 +83,11 @@ bool FileLocator::holdsDirectly(std::size_t folder, std::string_view name) const
 const std::optional<std::string>& FileLocator::locate(std::string_view name) const {
   static const std::optional<std::string> kNone;
   if (name.empty()) return kNone;
-  if (auto it = answers_.find(name); it != answers_.end()) return it->second;
-  return answers_.emplace(std::string(name), search(name)).first->second;
+  if (const auto* known = recent_.find(name)) return *known;
+  auto it = answers_.find(name);
+  if (it == answers_.end()) it = answers_.emplace(std::string(name), search(name)).first;
+  recent_.remember(name, it->first, &it->second);
+  return it->second;
 }
 
 std::string FileLocator::pathForBackend(std::string_view name) const {
