@@ -14,8 +14,12 @@ namespace {
 
 // `folder` / `name` for a bare name, as a string (what fs::path's operator/ gives, for less).
 std::string joined(const fs::path& folder, std::string_view name) {
-  std::string path = folder.string();
-  if (!path.empty() && path.back() != '/') path += '/';
+  const std::string& base = folder.native();
+  const bool slash = !base.empty() && base.back() != '/';
+  std::string path;
+  path.reserve(base.size() + (slash ? 1 : 0) + name.size());  // one allocation
+  path += base;
+  if (slash) path += '/';
   path += name;
   return path;
 }
@@ -71,12 +75,13 @@ bool FileLocator::holdsDirectly(std::size_t folder, std::string_view name) const
   if (!listing) listing = listFolder(folders_[folder]);
   std::error_code ec;
   if (!listing) return fs::is_regular_file(joined(folders_[folder], name), ec);
-  if (!listing->files.contains(name) && !listing->links.contains(name)) {
+  if (listing->files.contains(name)) return true;
+  if (!listing->links.contains(name)) {
     // Not there when listed: the folder may have gained it since (a file written mid-run).
     listing = listFolder(folders_[folder]);
     if (!listing) return fs::is_regular_file(joined(folders_[folder], name), ec);
+    if (listing->files.contains(name)) return true;
   }
-  if (listing->files.contains(name)) return true;
   return listing->links.contains(name) && fs::is_regular_file(joined(folders_[folder], name), ec);
 }
 
