@@ -11,12 +11,20 @@ namespace qe {
 
 namespace {
 
+// The path as labels share it: the last one handed out is handed out again while it is the
+// same text (a scene's labels come in runs of one font).
+FontPath shared(const std::string& path) {
+  static FontPath last;
+  if (last.str() != path) last = FontPath(path);
+  return last;
+}
+
 // The full path of a font, or a missing one (the backend then falls back and we say so).
-std::string resolveFont(std::string_view name) {
+FontPath resolveFont(std::string_view name) {
   Director* director = Director::getInstance();
   if (!director || name.empty()) return std::string(name);
   const FileLocator& locator = director->getFileLocator();
-  if (const auto& path = locator.locate(name)) return *path;
+  if (const auto& path = locator.locate(name)) return shared(*path);
   static std::set<std::string, std::less<>> reported;
   if (reported.insert(std::string(name)).second) {
     std::fprintf(stderr, "qarnel: font \"%.*s\" was not found\n", static_cast<int>(name.size()),
@@ -85,7 +93,7 @@ void Label::setFontFile(std::string_view fontFile) {
   if (fontFile == fontName_) return;
   resolveFontOnce();  // the font this label stood in, to tell whether the look changes
   fontName_ = std::string(fontFile);
-  std::string resolved = resolveFont(fontName_);
+  FontPath resolved = resolveFont(fontName_);
   if (resolved != style_.fontFile) {
     style_.fontFile = std::move(resolved);
     stale_ = true;

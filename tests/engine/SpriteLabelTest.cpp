@@ -240,6 +240,25 @@ TEST_F(Labels, AnEmptyLabelGivenTextLaterIsRenderedInItsFont) {
   EXPECT_EQ(runner.backend().renderTextCount(), 2u);
 }
 
+// Labels of one font share its path; a style compares by the path's text all the same.
+TEST(FontPath, ComparesByTextWhetherSharedOrNot) {
+  const FontPath a = std::string("/fonts/a.ttf");
+  const FontPath shared = a;
+  EXPECT_EQ(shared, a);
+  EXPECT_EQ(FontPath("/fonts/a.ttf"), a);
+  EXPECT_NE(FontPath("/fonts/b.ttf"), a);
+  EXPECT_EQ(FontPath(""), FontPath());
+  EXPECT_TRUE(FontPath().empty());
+  EXPECT_EQ(a.str(), "/fonts/a.ttf");
+  EXPECT_STREQ(a.c_str(), "/fonts/a.ttf");
+  TextStyle one, other;
+  one.fontFile = a;
+  other.fontFile = std::string("/fonts/a.ttf");
+  EXPECT_EQ(one, other);
+  other.fontFile = "/fonts/b.ttf";
+  EXPECT_NE(one, other);
+}
+
 TEST_F(Labels, HeadlessMetricsAndWrapping) {
   auto latin = Label::createWithTTF("abcd", "jp.ttf", 100);
   EXPECT_EQ(latin->getContentSize(), Size(220, 120));  // 4 x 0.55 x 100, one line of 1.2 x 100
