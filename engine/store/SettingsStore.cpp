@@ -154,7 +154,7 @@ bool SettingsStore::save(std::string& why) {
     why = medium_->lastError();
     return false;
   }
-  const std::string bytes = encodeSettings(entries_);
+  const std::string bytes = encoder_.encode(entries_);
   if (bytes.size() > kMaxSettingsBytes) {
     // The next start would take such a file for damage.
     why = "they have grown larger than a settings file may be";

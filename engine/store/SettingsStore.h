@@ -85,6 +85,7 @@ class SettingsStore {
 
   std::unique_ptr<StorageMedium> medium_;
   SettingEntries entries_;
+  SettingsEncoder encoder_;  // the records of the last save, kept for the next
   LoadReport report_;
   // Damaged bytes not yet put aside; while set, no flush may overwrite them.
   std::string damagedBytes_;
