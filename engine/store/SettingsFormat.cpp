@@ -210,7 +210,10 @@ std::string SettingsEncoder::encode(const SettingEntries& entries) {
   auto record = records_.begin();
   std::size_t size = kHeaderSize + 2 * kRecordOverhead + 5;
   for (const auto& [key, value] : entries) {
-    while (record != records_.end() && record->first < key) record = records_.erase(record);
+    // Nearly always the next record is the entry's own (one compare of the keys).
+    if (record == records_.end() || record->first != key) {
+      while (record != records_.end() && record->first < key) record = records_.erase(record);
+    }
     if (record == records_.end() || record->first != key) {
       record = records_.emplace_hint(record, key, Record{value, {}});
       putEntryRecord(record->second.bytes, key, value);
