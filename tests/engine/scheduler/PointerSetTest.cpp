@@ -24,7 +24,8 @@ TEST(PointerSet, AgreesWithAnOrderedSetThroughRandomInsertsAndErases) {
     std::size_t firstSlots = qe::PointerSet::kSceneSlots;
   };
   // The last grows a small first table many times over.
-  const Case cases[] = {{1, 96, 2900}, {2, 1, 2900}, {3, 4096, 6000}, {4, 16, 300}, {5, 96, 2900, 8}};
+  const Case cases[] = {
+      {1, 96, 2900}, {2, 1, 2900}, {3, 4096, 6000}, {4, 16, 300}, {5, 96, 2900, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
     std::mt19937 random(c.seed);
