@@ -24,6 +24,16 @@ class NameMemo {
   static_assert(kSlots > 0 && (kSlots & (kSlots - 1)) == 0, "a power of two");
 
  public:
+  NameMemo() = default;
+  // A copy (or a moved-to memo) remembers nothing: its answers lie in the table it came from.
+  NameMemo(const NameMemo&) {}
+  NameMemo& operator=(const NameMemo&) {
+    slots_ = {};
+    last_ = {};
+    return *this;
+  }
+  ~NameMemo() = default;
+
   // The answer remembered for `name`, or null.
   Answer* find(std::string_view name) const {
     const Slot& s = slots_[slotOf(name.data())];

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/FileLocator.h"
@@ -73,6 +74,12 @@ TEST_F(FileCaches, ABufferReusedForAnotherNameIsAnsweredForWhatItNowSays) {
   EXPECT_EQ(l.locate(std::string_view(name, 4)), std::nullopt);  // "card"
   name[4] = '1';
   EXPECT_EQ(l.locate(name), (first() / "card1.png").string());
+  // A copy of the locator answers from its own table (the original's is gone).
+  auto original = std::make_unique<FileLocator>(locator());
+  EXPECT_EQ(original->locate("card1.png"), (first() / "card1.png").string());
+  const FileLocator copied = *original;
+  original.reset();
+  EXPECT_EQ(copied.locate("card1.png"), (first() / "card1.png").string());
   // The same name spelt in a fresh buffer each time.
   for (const char* spelt : {"card2.png", "card1.png", "card2.png"}) {
     const std::string copy = spelt;
