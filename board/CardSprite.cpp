@@ -1,5 +1,6 @@
 #include "board/CardSprite.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/store/SettingsStore.h"
 #include "shell/Look.h"
+#include "shell/settings/EncipheredSettings.h"
 #include "shell/settings/OffsetCoding.h"
 #include "shell/settings/SavedKeys.h"
 
@@ -20,10 +22,31 @@ namespace {
 
 constexpr qe::Color3B kTextColor = look::kText;
 
-int gridSideFromSettings() {
+// What every card reads alike from the settings: the grid side ("XY") and the card face in use
+// (enciphered "ZSCARDUSED", decoded). A board builds some fifty cards in a row, so the two are
+// read once for each state of the settings.
+struct CardSettings {
+  int gridSide = 0;
+  int cardFace = 0;
+};
+
+CardSettings readCardSettings() {
   qe::Director* director = qe::Director::getInstance();
   qe::SettingsStore* store = director ? director->getSettingsStore() : nullptr;
-  return store ? store->getInt(settings::keys::kXY) : 0;
+  const auto read = [store] {
+    return CardSettings{
+        store ? store->getInt(settings::keys::kXY) : 0,
+        settings::kDecorationCode.decode(
+            settings::getEncipheredInt(store, settings::keys::kZsCardUsed))};
+  };
+  if (!store) return read();
+  static std::uint64_t readAt = 0;  // the version of the store they were read at
+  static CardSettings last;
+  if (store->version() != readAt) {
+    last = read();
+    readAt = store->version();
+  }
+  return last;
 }
 
 bool imageExists(const std::string& name) {
@@ -73,7 +96,8 @@ void CardSprite::enemyInit(int number, bool fenshu, int fenmu, int fenzi, bool b
   card_.setLock(lock);
   card_.setColor(color);
 
-  xy_ = gridSideFromSettings();
+  const CardSettings shared = readCardSettings();
+  xy_ = shared.gridSide;
   if (xy_ < 1) xy_ = 3;  // "XY" not yet written: size the card for the shipped 3 x 3 grid
   const float s = cardSize(xy_);
   const float f = fontSize(xy_);
@@ -115,7 +139,7 @@ void CardSprite::enemyInit(int number, bool fenshu, int fenmu, int fenzi, bool b
 
   // A card face whose image is missing (an unknown item, or the setting not written yet)
   // shows the plain card face: the decoration then never appears.
-  const int item = settings::kDecorationCode.decode(getIntegerForKey(settings::keys::kZsCardUsed));
+  const int item = shared.cardFace;
   const std::string image = decorationImage(item);
   hasDecoration_ = imageExists(image);
   decoration_ = qe::Sprite::create();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "app/MainScene.h"
 #include "board/CardSprite.h"
@@ -107,7 +108,7 @@ void MainScene::createCardArr(qe::Size /*size*/) {
       for (int j = 0; j < board.rows; ++j) {
         qe::Ptr<CardSprite> card = newCard(c, cellCentre(i, j));
         addChild(card, z);
-        layer[at(i)][at(j)] = card;
+        layer[at(i)][at(j)] = std::move(card);
       }
     }
   };
@@ -161,7 +162,7 @@ void MainScene::createCardArr(qe::Size /*size*/) {
     card->getCardLayer()->setScale(0.5f);
     card->getCardLayer()->setVisible(false);
     addChild(card, kGridZ);
-    board.palette[k] = card;
+    board.palette[k] = std::move(card);
   }
 }
 

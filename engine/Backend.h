@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/FontPath.h"
 #include "engine/Types.h"
 
 namespace qe {
@@ -30,7 +31,7 @@ enum class VAlign { Top, Center, Bottom };
 
 // What a label asks to be rendered. Rendering is cached per label until one of these changes.
 struct TextStyle {
-  std::string fontFile;  // resolved full path of a TTF/OTF file
+  FontPath fontFile;     // resolved full path of a TTF/OTF file
   float fontSize = 12;   // design units
   Color3B color = kWhite;
   Size area;             // 0 x 0: one line per '\n', no wrapping; otherwise wrap to area.width

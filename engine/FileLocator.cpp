@@ -14,8 +14,12 @@ namespace {
 
 // `folder` / `name` for a bare name, as a string (what fs::path's operator/ gives, for less).
 std::string joined(const fs::path& folder, std::string_view name) {
-  std::string path = folder.string();
-  if (!path.empty() && path.back() != '/') path += '/';
+  const std::string& base = folder.native();
+  const bool slash = !base.empty() && base.back() != '/';
+  std::string path;
+  path.reserve(base.size() + (slash ? 1 : 0) + name.size());  // one allocation
+  path += base;
+  if (slash) path += '/';
   path += name;
   return path;
 }
@@ -71,20 +75,24 @@ bool FileLocator::holdsDirectly(std::size_t folder, std::string_view name) const
   if (!listing) listing = listFolder(folders_[folder]);
   std::error_code ec;
   if (!listing) return fs::is_regular_file(joined(folders_[folder], name), ec);
-  if (!listing->files.contains(name) && !listing->links.contains(name)) {
+  if (listing->files.contains(name)) return true;
+  if (!listing->links.contains(name)) {
     // Not there when listed: the folder may have gained it since (a file written mid-run).
     listing = listFolder(folders_[folder]);
     if (!listing) return fs::is_regular_file(joined(folders_[folder], name), ec);
+    if (listing->files.contains(name)) return true;
   }
-  if (listing->files.contains(name)) return true;
   return listing->links.contains(name) && fs::is_regular_file(joined(folders_[folder], name), ec);
 }
 
 const std::optional<std::string>& FileLocator::locate(std::string_view name) const {
   static const std::optional<std::string> kNone;
   if (name.empty()) return kNone;
-  if (auto it = answers_.find(name); it != answers_.end()) return it->second;
-  return answers_.emplace(std::string(name), search(name)).first->second;
+  if (const auto* known = recent_.find(name)) return *known;
+  auto it = answers_.find(name);
+  if (it == answers_.end()) it = answers_.emplace(std::string(name), search(name)).first;
+  recent_.remember(name, it->first, &it->second);
+  return it->second;
 }
 
 std::string FileLocator::pathForBackend(std::string_view name) const {

@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/NameMemo.h"
+
 namespace qe {
 
 class FileLocator {
@@ -53,6 +55,8 @@ class FileLocator {
   };
   mutable std::unordered_map<std::string, std::optional<std::string>, NameHash, std::equal_to<>>
       answers_;
+  // Fonts, card faces and the pictures sprites load are asked for by literals again and again.
+  mutable NameMemo<const std::optional<std::string>> recent_;
 };
 
 }  // namespace qe

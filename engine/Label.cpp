@@ -11,15 +11,24 @@ namespace qe {
 
 namespace {
 
+// The path as labels share it: the last one handed out is handed out again while it is the
+// same text (a scene's labels come in runs of one font).
+FontPath shared(const std::string& path) {
+  static FontPath last;
+  if (last.str() != path) last = FontPath(path);
+  return last;
+}
+
 // The full path of a font, or a missing one (the backend then falls back and we say so).
-std::string resolveFont(const std::string& name) {
+FontPath resolveFont(std::string_view name) {
   Director* director = Director::getInstance();
-  if (!director || name.empty()) return name;
+  if (!director || name.empty()) return std::string(name);
   const FileLocator& locator = director->getFileLocator();
-  if (const auto& path = locator.locate(name)) return *path;
-  static std::set<std::string> reported;
-  if (reported.insert(name).second) {
-    std::fprintf(stderr, "qarnel: font \"%s\" was not found\n", name.c_str());
+  if (const auto& path = locator.locate(name)) return shared(*path);
+  static std::set<std::string, std::less<>> reported;
+  if (reported.insert(std::string(name)).second) {
+    std::fprintf(stderr, "qarnel: font \"%.*s\" was not found\n", static_cast<int>(name.size()),
+                 name.data());
   }
   return locator.pathForBackend(name);
 }
@@ -40,7 +49,6 @@ Ptr<Label> Label::createWithTTF(std::string_view text, std::string_view fontFile
   if (!label->init()) return nullptr;
   label->text_ = std::string(text);
   label->fontName_ = std::string(fontFile);
-  label->style_.fontFile = resolveFont(label->fontName_);
   label->style_.fontSize = fontSize;
   label->style_.area = dimensions;
   label->style_.hAlign = hAlign;
@@ -59,11 +67,18 @@ void Label::render() {
     // Nothing to show: no texture, and the size of the text area (if any).
     image_ = {kNoTexture, style_.area};
   } else {
+    resolveFontOnce();
     image_ = backend.renderText(text_, style_);
   }
   stale_ = false;
   ++renderCount_;
   Node::setContentSize(image_.size);
+}
+
+void Label::resolveFontOnce() {
+  if (fontResolved_ || !Director::getInstance()) return;
+  style_.fontFile = resolveFont(fontName_);
+  fontResolved_ = true;
 }
 
 void Label::setString(std::string_view text) {
@@ -76,8 +91,9 @@ void Label::setString(std::string_view text) {
 
 void Label::setFontFile(std::string_view fontFile) {
   if (fontFile == fontName_) return;
+  resolveFontOnce();  // the font this label stood in, to tell whether the look changes
   fontName_ = std::string(fontFile);
-  std::string resolved = resolveFont(fontName_);
+  FontPath resolved = resolveFont(fontName_);
   if (resolved != style_.fontFile) {
     style_.fontFile = std::move(resolved);
     stale_ = true;

@@ -53,10 +53,14 @@ class Label : public Node {
 
  private:
   void render();
+  // The font's path is found when text is first rendered: many labels (a card's fraction
+  // parts) are built empty and mostly stay so.
+  void resolveFontOnce();
 
   std::string text_;
   std::string fontName_;  // as the game named it
-  TextStyle style_;       // fontFile holds the resolved path
+  TextStyle style_;       // fontFile holds the resolved path once fontResolved_
+  bool fontResolved_ = false;
   std::uint8_t textAlpha_ = 255;
   TextImage image_;
   // The look changed since it was last rendered (or never was): each setter says so when it

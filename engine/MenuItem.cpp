@@ -31,7 +31,8 @@ Ptr<MenuItemSprite> MenuItemSprite::create(const Ptr<Node>& normal, const Ptr<No
 Ptr<MenuItemSprite> MenuItemSprite::create(const Ptr<Node>& normal, const Ptr<Node>& selected,
                                            const Ptr<Node>& disabled, Callback callback) {
   Ptr<MenuItemSprite> item = allocateNode<MenuItemSprite>();
-  return item->initWithNodes(normal, selected, disabled, std::move(callback)) ? item : nullptr;
+  if (!item->initWithNodes(normal, selected, disabled, std::move(callback))) return nullptr;
+  return item;  // moved out, not copied (a copy's count change is an atomic operation)
 }
 
 bool MenuItemSprite::initWithNodes(const Ptr<Node>& normal, const Ptr<Node>& selected,

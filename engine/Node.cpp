@@ -130,8 +130,11 @@ void Node::addChild(const Ptr<Node>& child, int zOrder) {
   childrenWillChange();
   // Most parents hold a few children: room for four at once spares two regrowths.
   if (children_.capacity() == 0) children_.reserve(4);
+  // The newest child comes last among its z-order's peers: a list in order stays in order
+  // unless the child goes behind the last one (most children are added in drawing order, so
+  // a built scene's first frame has nothing to sort).
+  if (!children_.empty() && children_.back()->zOrder_ > zOrder) childrenDirty_ = true;
   children_.push_back(child);
-  childrenDirty_ = true;
   drawingChanged();
   child->attach(this, zOrder);
 }

@@ -192,7 +192,8 @@ class Node : public std::enable_shared_from_this<Node> {
   template <class T, class... Args>
   static Ptr<T> makeNode(Args&&... args) {
     Ptr<T> node = allocateNode<T>(std::forward<Args>(args)...);
-    return node->init() ? node : nullptr;
+    if (!node->init()) return nullptr;
+    return node;  // moved out, not copied (a copy's count change is an atomic operation)
   }
   void sortChildrenIfNeeded() const;
   // For a node whose visit() has work to do even while it is hidden: its drawn parent then

@@ -58,9 +58,7 @@ bool PointerSet::erase(const void* p) {
 }
 
 void PointerSet::grow() {
-  // A scene of a few thousand nodes fits in the first table: leaving it pauses every one.
-  constexpr std::size_t kFirstSlots = 4096;
-  std::vector<const void*> old(slots_.empty() ? kFirstSlots : slots_.size() * 2, nullptr);
+  std::vector<const void*> old(slots_.empty() ? firstSlots_ : slots_.size() * 2, nullptr);
   old.swap(slots_);
   size_ = 0;
   for (const void* p : old) {

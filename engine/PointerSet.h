@@ -12,6 +12,12 @@ namespace qe {
 
 class PointerSet {
  public:
+  // A scene of a few thousand nodes fits in the first table of the default size: leaving it
+  // pauses every one. A set that holds a few pointers starts smaller (`firstSlots`, a power of
+  // two), so making it costs no large table.
+  static constexpr std::size_t kSceneSlots = 4096;
+  explicit PointerSet(std::size_t firstSlots = kSceneSlots) : firstSlots_(firstSlots) {}
+
   // False when `p` was already there.
   bool insert(const void* p);
   // False when `p` was not there.
@@ -26,6 +32,7 @@ class PointerSet {
   void grow();
 
   std::vector<const void*> slots_;  // a power of two in size, or empty; null marks a free slot
+  std::size_t firstSlots_;
   std::size_t size_ = 0;            // pointers in slots_
   bool holdsNull_ = false;          // null cannot go in a slot
 };

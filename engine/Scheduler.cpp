@@ -54,7 +54,9 @@ struct Scheduler::Impl {
   PointerSet paused;
   // Every target that has had a timer or an update since it was last unscheduled whole: the
   // many nodes that never scheduled anything are unscheduled without a look at the lists.
-  PointerSet holders;
+  // A scene holds a few dozen.
+  static constexpr std::size_t kHolderSlots = 64;
+  PointerSet holders{kHolderSlots};
   unsigned long long frames = 0;
   int depth = 0;
   bool garbage = false;
@@ -246,8 +248,8 @@ void Scheduler::unscheduleAll() {
     for (UpdateEntry& e : *list) e.removed = true;
   }
   m.garbage = true;
-  m.paused = {};
-  m.holders = {};
+  m.paused = PointerSet();
+  m.holders = PointerSet(Impl::kHolderSlots);
   m.collect();
 }
 

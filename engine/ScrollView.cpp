@@ -16,7 +16,8 @@ constexpr const char* kSlideKey = "qe.ScrollView.slide";
 
 Ptr<ScrollView> ScrollView::create(Size viewSize, const Ptr<Node>& container) {
   Ptr<ScrollView> view = allocateNode<ScrollView>();
-  return view->initWithView(viewSize, container) ? view : nullptr;
+  if (!view->initWithView(viewSize, container)) return nullptr;
+  return view;
 }
 
 bool ScrollView::initWithView(Size viewSize, const Ptr<Node>& container) {

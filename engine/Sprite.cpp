@@ -14,7 +14,8 @@ Ptr<Sprite> Sprite::create() { return makeNode<Sprite>(); }
 
 Ptr<Sprite> Sprite::create(std::string_view file) {
   Ptr<Sprite> sprite = allocateNode<Sprite>();
-  return sprite->initWithFile(file) ? sprite : nullptr;
+  if (!sprite->initWithFile(file)) return nullptr;
+  return sprite;  // moved out, not copied (a copy's count change is an atomic operation)
 }
 
 bool Sprite::initWithFile(std::string_view file) {

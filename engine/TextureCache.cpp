@@ -17,7 +17,11 @@ TextureCache::~TextureCache() {
 }
 
 const Texture* TextureCache::addImage(std::string_view name) {
-  if (auto it = textures_.find(name); it != textures_.end()) return &it->second;
+  if (const Texture* known = recent_.find(name)) return known;
+  if (auto it = textures_.find(name); it != textures_.end()) {
+    recent_.remember(name, it->first, &it->second);
+    return &it->second;
+  }
   const auto& path = locator_.locate(name);
   Texture texture;
   texture.name = std::string(name);
@@ -28,7 +32,9 @@ const Texture* TextureCache::addImage(std::string_view name) {
                  path ? "could not be read" : "was not found");
     texture.info.placeholder = true;
   }
-  return &textures_.emplace(texture.name, std::move(texture)).first->second;
+  const auto it = textures_.emplace(texture.name, std::move(texture)).first;
+  recent_.remember(name, it->first, &it->second);
+  return &it->second;
 }
 
 const Texture* TextureCache::getTextureForKey(std::string_view name) const {

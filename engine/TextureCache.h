@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/Backend.h"
+#include "engine/NameMemo.h"
 
 namespace qe {
 
@@ -39,6 +40,8 @@ class TextureCache {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::unordered_map<std::string, Texture, NameHash, std::equal_to<>> textures_;
+  // Every sprite asks here, most of them with a name literal: those skip the hashing.
+  NameMemo<Texture> recent_;
 };
 
 }  // namespace qe

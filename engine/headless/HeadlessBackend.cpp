@@ -208,9 +208,9 @@ TextureInfo HeadlessBackend::loadTexture(const std::string& fullPath) {
     info.width = info.height = kPlaceholderSize;
     info.placeholder = true;
   }
-  const std::string name = bareName(fullPath);
+  std::string name = bareName(fullPath);
   addEntry(info.id, {intern(name), {}, nullptr});
-  texturesLoaded_.push_back(name);
+  texturesLoaded_.push_back(std::move(name));
   return info;
 }
 

@@ -204,6 +204,40 @@ std::string encodeSettings(const SettingEntries& entries) {
   return out;
 }
 
+std::string SettingsEncoder::encode(const SettingEntries& entries) {
+  // Both maps are ordered by key: one walk pairs each entry with its last record, drops the
+  // records of entries gone, and makes those that changed or are new.
+  auto record = records_.begin();
+  std::size_t size = kHeaderSize + 2 * kRecordOverhead + 5;
+  for (const auto& [key, value] : entries) {
+    // Nearly always the next record is the entry's own (one compare of the keys).
+    if (record == records_.end() || record->first != key) {
+      while (record != records_.end() && record->first < key) record = records_.erase(record);
+    }
+    if (record == records_.end() || record->first != key) {
+      record = records_.emplace_hint(record, key, Record{value, {}});
+      putEntryRecord(record->second.bytes, key, value);
+    } else if (record->second.value != value) {
+      record->second.value = value;
+      record->second.bytes.clear();
+      putEntryRecord(record->second.bytes, key, value);
+    }
+    size += record->second.bytes.size();
+    ++record;
+  }
+  records_.erase(record, records_.end());
+
+  std::string out;
+  out.reserve(size);
+  out.append(kMagic);
+  putU32(out, kSettingsFormatVersion);
+  for (const auto& [key, r] : records_) out.append(r.bytes);
+  std::string end(1, kEnd);
+  putU32(end, static_cast<std::uint32_t>(entries.size()));
+  putRecord(out, end);
+  return out;
+}
+
 DecodedSettings decodeSettings(std::string_view bytes) {
   DecodedSettings result;
   std::size_t at = 0;

@@ -41,6 +41,21 @@ inline constexpr std::size_t kMaxSettingsBytes = std::size_t{4} << 20;
 
 std::string encodeSettings(const SettingEntries& entries);
 
+// Encodes settings byte for byte as encodeSettings does, keeping each entry's record from the
+// last time: a store flushed after every enciphered write (a start writes eight in a row)
+// builds and checksums again only the records of entries that changed or came since.
+class SettingsEncoder {
+ public:
+  std::string encode(const SettingEntries& entries);
+
+ private:
+  struct Record {
+    SettingValue value;  // what the bytes hold
+    std::string bytes;   // the whole record: marker, length, payload, checksum
+  };
+  std::map<std::string, Record, std::less<>> records_;  // by key, as the entries are
+};
+
 struct DecodedSettings {
   SettingEntries entries;  // every record that could be read back
   bool damaged = false;    // some bytes were not a sound part of a complete file

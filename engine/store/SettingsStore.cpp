@@ -1,10 +1,16 @@
 #include "engine/store/SettingsStore.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/store/FileMedium.h"
 
 namespace qe {
+
+std::uint64_t SettingsStore::nextVersion() {
+  static std::atomic<std::uint64_t> versions{0};
+  return ++versions;
+}
 
 SettingsStore::SettingsStore(const std::filesystem::path& file)
     : SettingsStore(std::make_unique<FileMedium>(file)) {}
@@ -37,6 +43,7 @@ void SettingsStore::load() {
   }
   DecodedSettings decoded = decodeSettings(read.bytes);
   entries_ = std::move(decoded.entries);
+  version_ = nextVersion();
   report_.entriesRecovered = entries_.size();
   report_.damaged = decoded.damaged || read.status == ReadStatus::TooLarge;
   if (!report_.damaged) return;
@@ -127,8 +134,10 @@ void SettingsStore::set(std::string_view key, SettingValue value) {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     entries_.emplace(std::string(key), std::move(value));
+    version_ = nextVersion();
   } else if (it->second != value) {
     it->second = std::move(value);
+    version_ = nextVersion();
   } else if (!unsaved_) {
     return;  // the same value again: nothing to write
   }
@@ -154,7 +163,7 @@ bool SettingsStore::save(std::string& why) {
     why = medium_->lastError();
     return false;
   }
-  const std::string bytes = encodeSettings(entries_);
+  const std::string bytes = encoder_.encode(entries_);
   if (bytes.size() > kMaxSettingsBytes) {
     // The next start would take such a file for damage.
     why = "they have grown larger than a settings file may be";

@@ -15,6 +15,7 @@
 // each problem found at load once, and a failing save once until a save works again.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ class SettingsStore {
   void setString(std::string_view key, std::string_view value);
 
   bool has(std::string_view key) const;
+  // A number no other state of any store in the process has had, new whenever an entry changes:
+  // what was read from a store at one version still holds while it stays at that version.
+  std::uint64_t version() const { return version_; }
   // Every entry as it is now (stored names and values, enciphered ones included).
   const SettingEntries& entries() const { return entries_; }
 
@@ -84,7 +88,10 @@ class SettingsStore {
   void tell(std::string message);
 
   std::unique_ptr<StorageMedium> medium_;
+  static std::uint64_t nextVersion();
   SettingEntries entries_;
+  std::uint64_t version_ = nextVersion();
+  SettingsEncoder encoder_;  // the records of the last save, kept for the next
   LoadReport report_;
   // Damaged bytes not yet put aside; while set, no flush may overwrite them.
   std::string damagedBytes_;

@@ -88,6 +88,7 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
 
   // The settings are read once for all 160 buttons.
   const int clearLevel = flowsupport::clearLevel();
+  const std::array<int, kLevels + 1> stars = MenuSprite::savedStarsOfEveryLevel();
   for (int group = 1; group <= kGroups; ++group) {
     for (int page = 1; page <= kPages; ++page) {
       for (int place = 0; place < kPerPage; ++place) {
@@ -96,7 +97,7 @@ bool LevelGrid::build(qe::Size screen, Actions actions) {
         const qe::Vec2 at = placeCentre(screen, place) +
                             qe::Vec2(static_cast<float>(page - 1) * screen.width, screen.height);
         buttons_[index(level)] = MenuSprite::createMenuSprite(
-            level, at.x, at.y, level <= clearLevel + 1, MenuSprite::savedStars(level));
+            level, at.x, at.y, level <= clearLevel + 1, stars[static_cast<std::size_t>(level)]);
         buttons_[index(level)]->setVisible(false);
         addChild(buttons_[index(level)]);
         // Small enough for std::function to hold without allocating; the grid owns the items.

@@ -1,8 +1,10 @@
 #include "levels/select/MenuSprite.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -49,6 +51,30 @@ const std::array<std::string, LevelGrid::kLevels + 1>& levelStarsKeys() {
 int MenuSprite::savedStars(int level) {
   if (level < 1 || level > LevelGrid::kLevels) return savedInt(settings::keys::levelStarsKey(level));
   return savedInt(levelStarsKeys()[static_cast<std::size_t>(level)]);
+}
+
+std::array<int, 161> MenuSprite::savedStarsOfEveryLevel() {
+  static_assert(LevelGrid::kLevels + 1 == 161);
+  std::array<int, 161> stars{};
+  const qe::SettingsStore* store = qe::Director::getInstance()->getSettingsStore();
+  if (!store) return stars;
+  // The ratings' keys lie together in the store's order; each one that is a level's own key
+  // ("LEVELSTARS7", not "LEVELSTARS07") and holds an int is that level's, as getInt reads it.
+  constexpr std::string_view kPrefix = "LEVELSTARS";
+  const qe::SettingEntries& entries = store->entries();
+  for (auto it = entries.lower_bound(kPrefix);
+       it != entries.end() && std::string_view(it->first).starts_with(kPrefix); ++it) {
+    const std::string_view digits = std::string_view(it->first).substr(kPrefix.size());
+    int level = 0;
+    const char* end = digits.data() + digits.size();
+    if (digits.size() > 3 || std::from_chars(digits.data(), end, level).ptr != end) continue;
+    if (level < 1 || level > LevelGrid::kLevels) continue;
+    if (it->first != levelStarsKeys()[static_cast<std::size_t>(level)]) continue;
+    if (const int* value = std::get_if<int>(&it->second)) {
+      stars[static_cast<std::size_t>(level)] = *value;
+    }
+  }
+  return stars;
 }
 
 bool MenuSprite::isOpen(int n) { return n <= flowsupport::clearLevel() + 1; }

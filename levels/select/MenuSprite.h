@@ -4,6 +4,8 @@
 // (setgoalnum). The container draws nothing; the picture (getCardLayer()) sits at its origin
 // and carries the star sprite and the number label.
 
+#include <array>
+
 #include "engine/Sprite.h"
 
 namespace qe {
@@ -36,6 +38,9 @@ class MenuSprite : public qe::Sprite {
   static bool isOpen(int n);
   // The best rating saved for level n ("LEVELSTARS"+n; 0 when none).
   static int savedStars(int level);
+  // savedStars of every level of the grid (index 1 to 160), read in one walk over the saved
+  // ratings rather than a look-up per level.
+  static std::array<int, 161> savedStarsOfEveryLevel();
 
  protected:
   MenuSprite() = default;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/FileLocator.h"
@@ -56,6 +57,34 @@ TEST_F(FileCaches, LocatorOrderAndFallbacks) {
   EXPECT_EQ(l.locate(""), std::nullopt);
   // What a backend is handed for a missing name lies in the first folder, where it is not.
   EXPECT_EQ(l.pathForBackend("none.png"), (first() / "none.png").string());
+}
+
+// Names are remembered by where their characters lie, so a buffer spelling another name of the
+// same length (or a shorter one) must still be answered for what it now says.
+TEST_F(FileCaches, ABufferReusedForAnotherNameIsAnsweredForWhatItNowSays) {
+  writeFile(first() / "card1.png", "1");
+  writeFile(second() / "card2.png", "2");
+  const FileLocator l = locator();
+  char name[] = "card1.png";
+  EXPECT_EQ(l.locate(name), (first() / "card1.png").string());
+  name[4] = '2';
+  EXPECT_EQ(l.locate(name), (second() / "card2.png").string());
+  name[4] = '3';
+  EXPECT_EQ(l.locate(name), std::nullopt);
+  EXPECT_EQ(l.locate(std::string_view(name, 4)), std::nullopt);  // "card"
+  name[4] = '1';
+  EXPECT_EQ(l.locate(name), (first() / "card1.png").string());
+  // A copy of the locator answers from its own table (the original's is gone).
+  auto original = std::make_unique<FileLocator>(locator());
+  EXPECT_EQ(original->locate("card1.png"), (first() / "card1.png").string());
+  const FileLocator copied = *original;
+  original.reset();
+  EXPECT_EQ(copied.locate("card1.png"), (first() / "card1.png").string());
+  // The same name spelt in a fresh buffer each time.
+  for (const char* spelt : {"card2.png", "card1.png", "card2.png"}) {
+    const std::string copy = spelt;
+    EXPECT_EQ(l.locate(copy), (copy == "card1.png" ? first() : second()) / copy) << copy;
+  }
 }
 
 TEST_F(FileCaches, TheNextLocatorSeesFilesWrittenAndDeletedSince) {

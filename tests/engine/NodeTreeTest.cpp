@@ -43,6 +43,19 @@ TEST_F(NodeTree, ChildrenDrawByZOrderThenInsertion) {
   EXPECT_EQ(order(*root), "bedca");
   root->getChildByName("d")->setLocalZOrder(5);
   EXPECT_EQ(order(*root), "becad");
+
+  // Once in order, a child added last among its peers keeps it so; one added behind the last
+  // child is put in its place.
+  root->addChild(named("f"), 5);
+  EXPECT_EQ(order(*root), "becadf");
+  root->addChild(named("g"), 2);
+  EXPECT_EQ(order(*root), "becagdf");
+  root->addChild(named("h"), -1);
+  root->addChild(named("i"), 9);
+  EXPECT_EQ(order(*root), "behcagdfi");
+  root->removeChildByName("i");
+  root->addChild(named("j"), 5);
+  EXPECT_EQ(order(*root), "behcagdfj");
 }
 
 TEST_F(NodeTree, NegativeZOrderDrawsBehindTheParent) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/FileLocator.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -82,6 +83,21 @@ TEST_F(Sprites, EachImageIsLoadedOnce) {
   auto b = Sprite::create("cardb1.png");
   EXPECT_EQ(a->getTextureId(), b->getTextureId());
   EXPECT_EQ(runner.backend().texturesLoaded(), (std::vector<std::string>{"cardb1.png"}));
+}
+
+// Names are remembered by where their characters lie: a buffer spelling another name gets that
+// name's image.
+TEST_F(Sprites, ABufferReusedForAnotherNameShowsThatImage) {
+  char name[] = "cardb1.png";
+  auto first = Sprite::create(name);
+  name[5] = '2';
+  auto second = Sprite::create(name);
+  EXPECT_EQ(first->getTextureName(), "cardb1.png");
+  EXPECT_EQ(second->getTextureName(), "cardb2.png");
+  EXPECT_EQ(second->getContentSize(), Size(100, 120));
+  name[5] = '1';
+  EXPECT_EQ(Sprite::create(name)->getTextureId(), first->getTextureId());
+  EXPECT_EQ(Sprite::create(std::string("cardb2.png"))->getTextureId(), second->getTextureId());
 }
 
 TEST_F(Sprites, SetTextureFollowsTheImageUnlessTheSizeWasSet) {
@@ -203,6 +219,44 @@ TEST_F(Labels, AnEmptyTextIsNotRendered) {
   EXPECT_NE(empty->getTextureId(), kNoTexture);
   empty->setString("");
   EXPECT_EQ(runner.backend().liveTextureCount(), 0u);
+}
+
+// A label built empty finds its font only when it first has text to show: in the font it was
+// given, or the one it was given since.
+TEST_F(Labels, AnEmptyLabelGivenTextLaterIsRenderedInItsFont) {
+  const FileLocator& files = Director::getInstance()->getFileLocator();
+  ASSERT_TRUE(files.locate("Nanami-Thin.otf").has_value());
+  ASSERT_TRUE(files.locate("jp.ttf").has_value());
+  auto kept = Label::createWithTTF("", "Nanami-Thin.otf", 80);
+  auto changed = Label::createWithTTF("", "Nanami-Thin.otf", 80);
+  changed->setFontFile("jp.ttf");
+  EXPECT_EQ(changed->getRenderCount(), 2u);  // the look changed, though there is nothing to show
+  kept->setString("7");
+  changed->setString("7");
+  EXPECT_EQ(runner.backend().textRecord(kept->getTextureId())->style.fontFile,
+            *files.locate("Nanami-Thin.otf"));
+  EXPECT_EQ(runner.backend().textRecord(changed->getTextureId())->style.fontFile,
+            *files.locate("jp.ttf"));
+  EXPECT_EQ(runner.backend().renderTextCount(), 2u);
+}
+
+// Labels of one font share its path; a style compares by the path's text all the same.
+TEST(FontPath, ComparesByTextWhetherSharedOrNot) {
+  const FontPath a = std::string("/fonts/a.ttf");
+  const FontPath shared = a;
+  EXPECT_EQ(shared, a);
+  EXPECT_EQ(FontPath("/fonts/a.ttf"), a);
+  EXPECT_NE(FontPath("/fonts/b.ttf"), a);
+  EXPECT_EQ(FontPath(""), FontPath());
+  EXPECT_TRUE(FontPath().empty());
+  EXPECT_EQ(a.str(), "/fonts/a.ttf");
+  EXPECT_STREQ(a.c_str(), "/fonts/a.ttf");
+  TextStyle one, other;
+  one.fontFile = a;
+  other.fontFile = std::string("/fonts/a.ttf");
+  EXPECT_EQ(one, other);
+  other.fontFile = "/fonts/b.ttf";
+  EXPECT_NE(one, other);
 }
 
 TEST_F(Labels, HeadlessMetricsAndWrapping) {

@@ -21,13 +21,16 @@ TEST(PointerSet, AgreesWithAnOrderedSetThroughRandomInsertsAndErases) {
     unsigned seed;
     std::uintptr_t stride;  // node-like spacing, and a spacing of one byte
     int pool;
+    std::size_t firstSlots = qe::PointerSet::kSceneSlots;
   };
-  const Case cases[] = {{1, 96, 2900}, {2, 1, 2900}, {3, 4096, 6000}, {4, 16, 300}};
+  // The last grows a small first table many times over.
+  const Case cases[] = {
+      {1, 96, 2900}, {2, 1, 2900}, {3, 4096, 6000}, {4, 16, 300}, {5, 96, 2900, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.seed);
     std::mt19937 random(c.seed);
     std::uniform_int_distribution<int> pick(0, c.pool - 1);
-    qe::PointerSet set;
+    qe::PointerSet set(c.firstSlots);
     std::set<const void*> model;
     for (int step = 0; step < 30000; ++step) {
       const void* p = pointerAt(0x10000 + c.stride * static_cast<std::uintptr_t>(pick(random)));

@@ -2,6 +2,9 @@
 // damaged.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/store/Checksum.h"
 #include "engine/store/SettingsFormat.h"
 
@@ -31,6 +34,34 @@ TEST(SettingsFormat, EveryByteValueSurvivesInKeysAndStrings) {
   const DecodedSettings decoded = decodeSettings(encodeSettings(entries));
   EXPECT_FALSE(decoded.damaged);
   EXPECT_EQ(decoded.entries, entries);
+}
+
+// The encoder a store keeps writes what encodeSettings writes after every kind of change: an
+// entry added before, between and after the others, changed, changed in type, dropped, back.
+TEST(SettingsFormat, TheKeptEncoderWritesWhatAFreshEncodingWrites) {
+  SettingsEncoder encoder;
+  SettingEntries entries;
+  const std::vector<std::function<void()>> steps = {
+      [&] {},
+      [&] { entries["m"] = 1; },
+      [&] { entries["a"] = std::string("first"); },
+      [&] { entries["z"] = true; },
+      [&] { entries["k"] = 2; },
+      [&] { entries["m"] = 3; },
+      [&] { entries["a"] = std::string("other"); },
+      [&] { entries["k"] = std::string("2"); },
+      [&] { entries["z"] = false; },
+      [&] { entries.erase("a"); },
+      [&] { entries.erase("z"); },
+      [&] { entries["a"] = 7; },
+      [&] { entries.clear(); },
+      [&] { entries[std::string("\0b", 2)] = std::string("\0", 1); },
+  };
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    steps[n]();
+    ASSERT_EQ(encoder.encode(entries), encodeSettings(entries)) << "after step " << n;
+    ASSERT_EQ(encoder.encode(entries), encodeSettings(entries)) << "again after step " << n;
+  }
 }
 
 TEST(SettingsFormat, EmptyStoreIsASoundFile) {

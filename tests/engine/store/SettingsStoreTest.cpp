@@ -1,6 +1,7 @@
 // The store's entries and flush, on a medium in memory.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,27 @@ TEST(SettingsStore, MissingEntriesReadFalseZeroEmptyOrTheGivenDefault) {
   EXPECT_FALSE(s.store.has("VOL"));
   EXPECT_EQ(s.store.loadReport().entriesRecovered, 0u);
   EXPECT_FALSE(s.store.loadReport().damaged);
+}
+
+// What was read at one version still holds: the version moves with every change of an entry,
+// only then, and no two stores (one built where another was) ever stand at the same one.
+TEST(SettingsStore, TheVersionMovesWithEveryChangeAndNoTwoStoresShareOne) {
+  auto first = std::make_unique<StoreOnMemory>();
+  const std::uint64_t fresh = first->store.version();
+  first->store.setInt("XY", 3);
+  const std::uint64_t set = first->store.version();
+  EXPECT_NE(set, fresh);
+  first->store.setInt("XY", 3);  // the same value: nothing changed
+  first->store.flush();
+  EXPECT_EQ(first->store.version(), set);
+  first->store.setString("XY", "3");  // another type
+  EXPECT_NE(first->store.version(), set);
+  const std::uint64_t last = first->store.version();
+  const std::string saved = *first->medium->bytes();
+  first.reset();
+  StoreOnMemory second(std::make_unique<MemoryMedium>(saved));
+  EXPECT_NE(second.store.version(), last);
+  EXPECT_NE(second.store.version(), fresh);
 }
 
 TEST(SettingsStore, WithoutAMediumEntriesLiveInMemoryAndFlushReportsFalse) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "levels/select/LevelGrid.h"
@@ -15,6 +17,7 @@ namespace selecttest {
 struct Progress {
   int clearLevel = 0;
   std::map<int, int> stars;  // "LEVELSTARS"+level
+  std::map<std::string, qe::SettingValue> other;  // any other saved entries
 };
 
 class LevelSelect : public scenetest::SceneRunner {
@@ -25,6 +28,11 @@ class LevelSelect : public scenetest::SceneRunner {
           saved.setInt(settings::keys::kClearLevel, p.clearLevel);
           for (const auto& [level, stars] : p.stars) {
             saved.setInt(settings::keys::levelStarsKey(level), stars);
+          }
+          for (const auto& [key, value] : p.other) {
+            if (const int* i = std::get_if<int>(&value)) saved.setInt(key, *i);
+            if (const bool* b = std::get_if<bool>(&value)) saved.setBool(key, *b);
+            if (const auto* t = std::get_if<std::string>(&value)) saved.setString(key, *t);
           }
         }) {}
 

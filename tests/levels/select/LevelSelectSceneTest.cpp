@@ -48,6 +48,26 @@ TEST(LevelSelectLooks, OpenUpToTheFirstLevelNotWonAndStarsAsSaved) {
   }
 }
 
+// The grid reads every rating in one walk over the saved ones: only a level's own key counts,
+// and only an int in it, as a look-up of that level's key reads it.
+TEST(LevelSelectLooks, StarsComeOnlyFromALevelsOwnKeyHoldingAnInt) {
+  LevelSelect s(Progress{0,
+                         {{7, 2}, {160, 3}, {100, 1}},
+                         {{"LEVELSTARS07", 3}, {"LEVELSTARS011", 3}, {"LEVELSTARS0", 3},
+                          {"LEVELSTARS161", 3}, {"LEVELSTARS-8", 3}, {"LEVELSTARS9x", 3},
+                          {"LEVELSTARS", 3},
+                          {"LEVELSTARS1000", 3}, {"LEVELSTARS12", std::string("3")},
+                          {"LEVELSTARS13", true}, {"LEVELSTARR5", 3}, {"LEVELSTARSX", 3}}});
+  const char* const pictures[] = {"menustar0.png", "menustar1.png", "menustar2.png",
+                                  "menustar3.png"};
+  for (int level = 1; level <= LevelGrid::kLevels; ++level) {
+    SCOPED_TRACE(level);
+    const int expected = level == 7 ? 2 : level == 160 ? 3 : level == 100 ? 1 : 0;
+    EXPECT_EQ(MenuSprite::savedStars(level), expected);
+    EXPECT_EQ(s.button(level).getStar()->getTextureName(), pictures[expected]);
+  }
+}
+
 TEST(LevelSelectLooks, AFreshPlayerHasOnlyLevelOneOpen) {
   LevelSelect s;
   EXPECT_EQ(s.button(1).getCardLayer()->getTextureName(), "menu4.png");
