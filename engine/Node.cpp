@@ -77,14 +77,14 @@ struct Node::ChildWalk {
   }
   ChildWalk(const ChildWalk&) = delete;
   ChildWalk& operator=(const ChildWalk&) = delete;
-  const std::vector<Ptr<Node>>& list() const { return detached ? *snapshot : node.children_; }
+  const ChildList& list() const { return detached ? *snapshot : node.children_; }
 
   const Node& node;
   ChildWalk* outer;
   bool detached = false;
   // Owned, and held by a plain pointer: a walk that copies nothing (almost every one) ends
   // with one test, not a destructor call.
-  std::vector<Ptr<Node>>* snapshot = nullptr;
+  ChildList* snapshot = nullptr;
 
  private:
   [[gnu::noinline]] void dropSnapshot() { delete snapshot; }
@@ -100,7 +100,7 @@ void Node::childrenWillChange() const {
   callsStale_ = true;
   for (ChildWalk* w = walks_; w; w = w->outer) {
     if (w->detached) continue;
-    w->snapshot = new std::vector<Ptr<Node>>(children_);
+    w->snapshot = new ChildList(children_);
     w->detached = true;
   }
 }
@@ -179,7 +179,7 @@ void Node::removeAllChildren(bool cleanup) {
   childrenWillChange();
   drawingChanged();
   changedChildren_.clear();  // may name nodes about to go: the next walk calls every child
-  std::vector<Ptr<Node>> old;
+  ChildList old;
   old.swap(children_);
   for (auto& child : old) {
     child->parent_ = nullptr;
@@ -220,7 +220,7 @@ Node* Node::getChildByName(std::string_view name) const {
   return nullptr;
 }
 
-const std::vector<Ptr<Node>>& Node::getChildren() const {
+const Node::ChildList& Node::getChildren() const {
   sortChildrenIfNeeded();
   return children_;
 }
@@ -471,7 +471,7 @@ struct Node::DrawnBlock {
   // Where each part of the block began, counted from its first command: the calls behind the
   // node, its own draw(), the calls in front, in calls_ order, then the end. Valid after a walk
   // over calls_ that nothing interrupted, while calls_ stays as it was.
-  std::vector<std::uint32_t> marks;
+  std::vector<std::uint32_t, nodememory::Allocator<std::uint32_t, Node>> marks;
   bool marksValid = false;
   // While the subtree is walked: its block's first place in this frame, and where its block
   // of the last frame starts, when known; and for the child called now, where its part of the
@@ -486,7 +486,8 @@ struct Node::DrawnBlock {
   std::size_t childPartStart = 0;  // where the child's part begins in this frame
   // Commands its parent's part for it holds before its block (a clipping node's clip).
   std::size_t lead = 0;
-  std::vector<std::uint32_t> changedParts;  // scratch: the parts a walk must call
+  // Scratch: the parts a walk must call.
+  std::vector<std::uint32_t, nodememory::Allocator<std::uint32_t, Node>> changedParts;
 };
 
 
@@ -541,6 +542,11 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B paren
   visitChildren(ctx, world, look);
 }
 
+
+void Node::ReleaseDrawnBlock::operator()(DrawnBlock* block) const {
+  block->~DrawnBlock();
+  nodememory::release(block, sizeof(DrawnBlock));
+}
 
 namespace {
 
@@ -607,7 +613,7 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
 #endif
     return;
   }
-  if (!drawn_) drawn_ = std::make_unique<DrawnBlock>();
+  if (!drawn_) drawn_.reset(::new (nodememory::allocate(sizeof(DrawnBlock))) DrawnBlock());
   DrawnBlock& b = *drawn_;
   // Only some children changed (not this node's own drawing, its children's list or what it
   // is drawn with): the parts of the last block that did not change are copied as they were.
@@ -706,7 +712,7 @@ void Node::walkChildrenInFrame(DrawContext& ctx, const Affine& world, Color4B lo
   }
   // Only the children listed as changed since the last walk are called; the parts between
   // them are copied from the last block.
-  std::vector<std::uint32_t>& toCall = b.changedParts;
+  auto& toCall = b.changedParts;
   toCall.clear();
   for (Node* child : changedChildren_) {
     if (child->parent_ == this && child->part_ < parts && child->part_ != behind &&
@@ -843,7 +849,7 @@ void Node::visitChildren(DrawContext& ctx, const Affine& world, Color4B look) {
 void Node::visitRest(DrawContext& ctx, const Affine& world, Color4B look, const ChildWalk& walk,
                      std::size_t from, bool selfDrawn) {
   // Only a call can edit the tree, so the list is looked up again after each one.
-  const std::vector<Ptr<Node>>* list = &walk.list();
+  const ChildList* list = &walk.list();
   std::size_t i = from;
   if (!selfDrawn) {
     for (; i < list->size(); ++i) {

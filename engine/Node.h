@@ -57,8 +57,10 @@ class Node : public std::enable_shared_from_this<Node> {
   Node* getChildByName(std::string_view name) const;
   template <class T>
   T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
-  // Children in drawing order.
-  const std::vector<Ptr<Node>>& getChildren() const;
+  // Children in drawing order. Their list's memory comes from node memory, like the nodes':
+  // a scene's thousand lists are made and dropped with it.
+  using ChildList = std::vector<Ptr<Node>, nodememory::Allocator<Ptr<Node>, Node>>;
+  const ChildList& getChildren() const;
   std::size_t getChildrenCount() const;
   Node* getParent() const { return parent_; }
   void setLocalZOrder(int z);
@@ -304,7 +306,7 @@ class Node : public std::enable_shared_from_this<Node> {
   unsigned long long worldVersion_ = 0;
   Affine world_;
   Size contentSize_;
-  mutable std::vector<Ptr<Node>> children_;
+  mutable ChildList children_;
   mutable ChildWalk* walks_ = nullptr;  // innermost walk over children_ under way, if any
   // The children a frame's walk calls (skippedByWalk() false), in drawing order, each with its
   // place in children_: the walk reads only these, never a hidden child. Listed again once
@@ -313,16 +315,19 @@ class Node : public std::enable_shared_from_this<Node> {
     Node* node;
     std::size_t index;
   };
-  mutable std::vector<Call> calls_;
+  mutable std::vector<Call, nodememory::Allocator<Call, Node>> calls_;
   mutable std::uint32_t callsBehind_ = 0;   // leading calls_ with a negative z-order
   mutable std::uint32_t firstInFront_ = 0;  // place in children_ of the first z-order >= 0
 
   // Where and how this node's subtree was drawn in the frame walk (nodes with children only).
   struct DrawnBlock;
-  std::unique_ptr<DrawnBlock> drawn_;
+  struct ReleaseDrawnBlock {
+    void operator()(DrawnBlock* block) const;  // back to node memory
+  };
+  std::unique_ptr<DrawnBlock, ReleaseDrawnBlock> drawn_;
   // Children that changed since this node's last frame walk, each listed on its first change
   // (cleared when a child goes); `part_` is this node's place among its parent's parts.
-  std::vector<Node*> changedChildren_;
+  std::vector<Node*, nodememory::Allocator<Node*, Node>> changedChildren_;
   std::uint32_t part_ = 0;
 
   mutable Affine localTransform_;
