@@ -325,7 +325,7 @@ unsigned long long Director::getTotalFrames() const { return impl_->frames; }
 void Director::setCopiesUnchangedDrawing(bool copies) { impl_->copiesUnchangedDrawing = copies; }
 
 Director::DrawingStats Director::getLastFrameDrawing() const {
-  return {impl_->drawList.recordedLast(), impl_->drawList.copiedLast()};
+  return {impl_->drawList.lastWalk().size(), impl_->drawList.copiedLast()};
 }
 double Director::getTotalTime() const { return impl_->totalTime; }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/Backend.h"
-#include "engine/DrawList.h"
 #include "engine/Node.h"
 
 namespace qe {

@@ -9,6 +9,7 @@ namespace qe {
 void DrawList::begin(float scaleX, float scaleY, Vec2 offset) {
   ++walk_;
   copied_ = 0;
+  copiedWhole_ = false;
   // The backend lets go of a frame when it is handed the next one, so in the steady state the
   // frame before the kept one is free again and a frame allocates nothing.
   if (recording_.use_count() > 1) recording_ = std::make_shared<RecordedFrame>();
@@ -21,8 +22,7 @@ void DrawList::begin(float scaleX, float scaleY, Vec2 offset) {
 bool DrawList::sameAsKept() const {
   if (!keptValid_) return false;
   // A frame that is one copy of the whole kept one needs no comparing of its commands.
-  if (copied_ == kept_->commands.size() && recording_->commands.size() == copied_ &&
-      copiedWhole_) {
+  if (copiedWhole_ && recording_->commands.size() == kept_->commands.size()) {
     return recording_->scaleX == kept_->scaleX && recording_->scaleY == kept_->scaleY &&
            recording_->offset == kept_->offset;
   }
@@ -36,7 +36,7 @@ void DrawList::replayAndKeep() {
 }
 
 void DrawList::copyFromLastWalk(std::size_t from, std::size_t count) {
-  copiedWhole_ = copied_ == 0 && from == 0 && count == kept_->commands.size();
+  if (copied_ == 0) copiedWhole_ = from == 0 && count == kept_->commands.size();
   copied_ += count;
   const auto& source = kept_->commands;
   const auto first = source.begin() + static_cast<std::ptrdiff_t>(from);

@@ -39,8 +39,7 @@ class DrawList final : public ForwardingBackend {
   const DrawCommand* recordedAt(std::size_t index) const { return &recording_->commands[index]; }
   // Records again `count` commands of the last frame from place `from` on.
   void copyFromLastWalk(std::size_t from, std::size_t count);
-  // The last frame recorded: its commands, and how many of them were copied.
-  std::size_t recordedLast() const { return kept_->commands.size(); }
+  // How many commands of the frame being recorded, or last recorded, were copied.
   std::size_t copiedLast() const { return copied_; }
 
   // --- Recorded ---
@@ -58,7 +57,7 @@ class DrawList final : public ForwardingBackend {
   bool keptValid_ = false;
   unsigned long long walk_ = 0;
   std::size_t copied_ = 0;  // in the frame being recorded, or last recorded
-  bool copiedWhole_ = false;  // its first copy was the whole kept frame
+  bool copiedWhole_ = false;  // the same, copied whole from the kept frame before anything else
 };
 
 }  // namespace qe

@@ -13,6 +13,7 @@
 
 #include "engine/Director.h"
 #include "engine/DrawContext.h"
+#include "engine/DrawList.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
@@ -467,7 +468,6 @@ struct Node::DrawnBlock {
   Color4B look;
   std::size_t clipDepth = 0;
   Rect clip;
-  bool metRedrawnEveryFrame = false;
   // Where each part of the block began, counted from its first command: the calls behind the
   // node, its own draw(), the calls in front, in calls_ order, then the end. Valid after a walk
   // over calls_ that nothing interrupted, while calls_ stays as it was.
@@ -489,7 +489,6 @@ struct Node::DrawnBlock {
   // Scratch: the parts a walk must call.
   std::vector<std::uint32_t, nodememory::Allocator<std::uint32_t, Node>> changedParts;
 };
-
 
 void Node::draw(DrawContext&, const Affine&, Color4B) {}
 
@@ -541,7 +540,6 @@ void Node::visitShown(DrawContext& ctx, const Affine& parentWorld, Color4B paren
   }
   visitChildren(ctx, world, look);
 }
-
 
 void Node::ReleaseDrawnBlock::operator()(DrawnBlock* block) const {
   block->~DrawnBlock();
@@ -631,9 +629,8 @@ void Node::visitOrCopy(DrawContext& ctx, const Affine& parentWorld, const Affine
   walkChildrenInFrame(ctx, world, look, reuseParts);
   b.walking = false;
   b.childKnown = false;
-  b.metRedrawnEveryFrame = ctx.metRedrawnEveryFrame;
-  visitsEveryFrame_ = b.metRedrawnEveryFrame;
-  ctx.metRedrawnEveryFrame = outerMet || b.metRedrawnEveryFrame;
+  visitsEveryFrame_ = ctx.metRedrawnEveryFrame;
+  ctx.metRedrawnEveryFrame = outerMet || visitsEveryFrame_;
   b.count = frame.recorded() - start;
   b.worldVersion = worldVersion_;
   b.look = look;
@@ -759,31 +756,40 @@ void Node::walkChildrenInFrame(DrawContext& ctx, const Affine& world, Color4B lo
   b.marksValid = true;
 }
 
+#ifndef NDEBUG
+namespace {
+
+// A walk into a list of its own, for comparing with what a frame copied.
+struct FreshWalk {
+  explicit FreshWalk(const Node::DrawContext& frame) : list(frame.backend), ctx(list) {
+    list.begin(1, 1, {});
+    ctx.clips = frame.clips;
+  }
+  DrawList list;
+  Node::DrawContext ctx;
+};
+
+}  // namespace
+
 void Node::checkCopiedCommands(DrawContext& ctx, const Affine& world, Color4B look,
                                std::size_t copiedAt) {
-  DrawList fresh(ctx.backend);
-  fresh.begin(1, 1, {});
-  DrawContext walk(fresh);
-  walk.clips = ctx.clips;
-  visitChildren(walk, world, look);
-  reportCopyDifference(fresh, *ctx.frame, copiedAt);
+  FreshWalk fresh(ctx);
+  visitChildren(fresh.ctx, world, look);
+  reportCopyDifference(fresh.list, *ctx.frame, copiedAt);
 }
 
 void Node::checkCopiedParts(DrawContext& ctx, const Affine& world, Color4B look,
                             std::size_t firstPart, std::size_t endPart, std::size_t copiedAt) {
-  DrawList fresh(ctx.backend);
-  fresh.begin(1, 1, {});
-  DrawContext walk(fresh);
-  walk.clips = ctx.clips;
+  FreshWalk fresh(ctx);
   const std::size_t behind = callsBehind_;
   for (std::size_t part = firstPart; part < endPart; ++part) {
     if (part == behind) {
-      draw(walk, world, look);
+      draw(fresh.ctx, world, look);
     } else {
-      calls_[part < behind ? part : part - 1].node->visit(walk, world, look);
+      calls_[part < behind ? part : part - 1].node->visit(fresh.ctx, world, look);
     }
   }
-  reportCopyDifference(fresh, *ctx.frame, copiedAt);
+  reportCopyDifference(fresh.list, *ctx.frame, copiedAt);
 }
 
 void Node::reportCopyDifference(const DrawList& fresh, const DrawList& frame,
@@ -814,6 +820,7 @@ void Node::reportCopyDifference(const DrawList& fresh, const DrawList& frame,
   }
   std::abort();
 }
+#endif  // NDEBUG
 
 void Node::visitChildren(DrawContext& ctx, const Affine& world, Color4B look) {
   sortChildrenIfNeeded();

@@ -187,28 +187,40 @@ class RecordReader {
 
 }  // namespace
 
+namespace {
+
+// A file's bytes around its entries' records: `recordBytes` of them, put by `putRecords`.
+template <class PutRecords>
+std::string framed(std::size_t recordBytes, std::size_t entryCount, PutRecords&& putRecords) {
+  std::string out;
+  out.reserve(kHeaderSize + recordBytes + 2 * kRecordOverhead + 5);
+  out.append(kMagic);
+  putU32(out, kSettingsFormatVersion);
+  putRecords(out);
+  std::string end(1, kEnd);
+  putU32(end, static_cast<std::uint32_t>(entryCount));
+  putRecord(out, end);
+  return out;
+}
+
+}  // namespace
+
 std::string encodeSettings(const SettingEntries& entries) {
-  std::size_t size = kHeaderSize + 2 * kRecordOverhead + 5;
+  std::size_t size = 0;
   for (const auto& [key, value] : entries) {
     const std::string* text = std::get_if<std::string>(&value);
     size += kRecordOverhead + 1 + 4 + key.size() + 4 + (text ? 4 + text->size() : 0);
   }
-  std::string out;
-  out.reserve(size);
-  out.append(kMagic);
-  putU32(out, kSettingsFormatVersion);
-  for (const auto& [key, value] : entries) putEntryRecord(out, key, value);
-  std::string end(1, kEnd);
-  putU32(end, static_cast<std::uint32_t>(entries.size()));
-  putRecord(out, end);
-  return out;
+  return framed(size, entries.size(), [&](std::string& out) {
+    for (const auto& [key, value] : entries) putEntryRecord(out, key, value);
+  });
 }
 
 std::string SettingsEncoder::encode(const SettingEntries& entries) {
   // Both maps are ordered by key: one walk pairs each entry with its last record, drops the
   // records of entries gone, and makes those that changed or are new.
   auto record = records_.begin();
-  std::size_t size = kHeaderSize + 2 * kRecordOverhead + 5;
+  std::size_t size = 0;
   for (const auto& [key, value] : entries) {
     // Nearly always the next record is the entry's own (one compare of the keys).
     if (record == records_.end() || record->first != key) {
@@ -226,16 +238,9 @@ std::string SettingsEncoder::encode(const SettingEntries& entries) {
     ++record;
   }
   records_.erase(record, records_.end());
-
-  std::string out;
-  out.reserve(size);
-  out.append(kMagic);
-  putU32(out, kSettingsFormatVersion);
-  for (const auto& [key, r] : records_) out.append(r.bytes);
-  std::string end(1, kEnd);
-  putU32(end, static_cast<std::uint32_t>(entries.size()));
-  putRecord(out, end);
-  return out;
+  return framed(size, entries.size(), [&](std::string& out) {
+    for (const auto& [key, r] : records_) out.append(r.bytes);
+  });
 }
 
 DecodedSettings decodeSettings(std::string_view bytes) {
